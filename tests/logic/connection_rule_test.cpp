@@ -1,0 +1,164 @@
+#include "logic/connection_rule.h"
+
+#include <gtest/gtest.h>
+
+#include "base/log.h"
+#include "logic/filled_grid.h"
+#include "tests/logic/board_pictures.h"
+
+namespace PZMGame {
+namespace {
+using testing::Cell;
+using testing::LiveBoard;
+
+std::string Show(const PointPath& path) {
+    std::string text;
+    for (const auto& p : path) text += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    return text.empty() ? "none" : text;
+}
+
+struct PathCase {
+    const char* name;
+    std::vector<std::string> picture;
+    GridPoint a, b;
+    PointPath expected;  // empty: no path
+    friend void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CheckToPointCanRemoveCases : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(CheckToPointCanRemoveCases, ReturnsThePathOfTheFixedSearchOrder) {
+    const auto& c = GetParam();
+    const BlockRows board = LiveBoard(c.picture);
+    const PointPath path = CheckToPointCanRemove(board, Cell(board, c.a), Cell(board, c.b));
+    EXPECT_EQ(Show(path), Show(c.expected));
+    // A compact grid of the same pattern gives the same answer, and CanConnect agrees.
+    const FilledGrid grid = FilledGrid::FromRows(board);
+    if (Cell(board, c.a).animationName == Cell(board, c.b).animationName) {
+        EXPECT_EQ(Show(ConnectionPath(grid, c.a, c.b)), Show(c.expected));
+        EXPECT_EQ(CanConnect(grid, c.a, c.b), !c.expected.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CheckToPointCanRemoveCases,
+    ::testing::Values(
+        PathCase{"DifferentAnimalsNeverJoin", {"AB.."}, {0, 0}, {1, 0}, {}},
+        PathCase{"NeighboursInARow", {"....", "....", ".AA."}, {1, 2}, {2, 2}, {{1, 2}, {2, 2}}},
+        PathCase{"SameRowThroughAGap", {"A..A", "BCDE"}, {0, 0}, {3, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        PathCase{"SameColumnUpward", {"A", ".", "A"}, {0, 2}, {0, 0}, {{0, 2}, {0, 1}, {0, 0}}},
+        // Straight is blocked and both one-corner candidates are the tiles themselves, so
+        // the ring above the board carries the path.
+        PathCase{"StraightBlockedGoesAround", {"A.CA", "BDEF"}, {0, 0}, {3, 0},
+                 {{0, 0}, {0, -1}, {1, -1}, {2, -1}, {3, -1}, {3, 0}}},
+        PathCase{"OneCornerOnARowFirst", {"A.", ".A"}, {0, 0}, {1, 1}, {{0, 0}, {1, 0}, {1, 1}}},
+        PathCase{"OneCornerOnAColumnWhenRowCornerIsATile", {"AB", ".A"}, {0, 0}, {1, 1},
+                 {{0, 0}, {0, 1}, {1, 1}}},
+        PathCase{"AroundTheTopEdge", {"ABA.", "..C."}, {0, 0}, {2, 0},
+                 {{0, 0}, {0, -1}, {1, -1}, {2, -1}, {2, 0}}},
+        PathCase{"AlongTheLeftRing", {"AB", "CD", "AE"}, {0, 0}, {0, 2},
+                 {{0, 0}, {-1, 0}, {-1, 1}, {-1, 2}, {0, 2}}},
+        PathCase{"AlongTheRightRing", {"BA", "CD", "EA"}, {1, 0}, {1, 2},
+                 {{1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}}},
+        PathCase{"AlongTheBottomRing", {"BCD", "AEA"}, {0, 1}, {2, 1},
+                 {{0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}}},
+        // Both the second corner right of b and the one below it work: rightward wins.
+        PathCase{"TwoCornersRightwardBeforeDownward", {"A...", ".XX.", ".XA.", "...."}, {0, 0}, {2, 2},
+                 {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}}},
+        // Leftward from b is tried before downward when nothing on the right works.
+        PathCase{"TwoCornersLeftwardWhenRightFails", {"A.X.", "Y.A.", "...."}, {0, 0}, {2, 1},
+                 {{0, 0}, {1, 0}, {1, 1}, {2, 1}}},
+        PathCase{"TwoCornersInsideTheGrid", {"AB..", ".CDA", "...."}, {0, 0}, {3, 1},
+                 {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 1}}},
+        PathCase{"WalledInNoPath", {"EEEEE", "EAFAE", "EEEEE"}, {1, 1}, {3, 1}, {}},
+        PathCase{"ThreeCornersNeededNoPath", {"A.B", "BBB", "B.A"}, {0, 0}, {2, 2}, {}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(CheckToPointCanRemove, RemovedTileCountsAsEmpty) {
+    BlockRows board = LiveBoard({"ABA"});
+    EXPECT_EQ(Show(CheckToPointCanRemove(board, Cell(board, {0, 0}), Cell(board, {2, 0}))),
+              "(0,0)(0,1)(1,1)(2,1)(2,0)");  // below the board: downward before upward
+    testing::RemoveTile(board, {1, 0});
+    EXPECT_EQ(flagByPoint(board, {1, 0}), BlockType_None);
+    EXPECT_TRUE(Cell(board, {1, 0}).removed);
+    EXPECT_EQ(Show(CheckToPointCanRemove(board, Cell(board, {0, 0}), Cell(board, {2, 0}))), "(0,0)(1,0)(2,0)");
+}
+
+TEST(CheckToPointCanRemove, LogsEveryPathPointOnlyOnSuccess) {
+    const BlockRows board = LiveBoard({"A.", "BA"});
+    base::ScopedLogCapture log;
+    CheckToPointCanRemove(board, Cell(board, {0, 0}), Cell(board, {1, 1}));
+    std::vector<std::string> pathLines;
+    for (const auto& line : log.lines())
+        if (line.starts_with("路径")) pathLines.push_back(line);
+    EXPECT_EQ(pathLines, (std::vector<std::string>{"路径:X->0 Y->0", "路径:X->1 Y->0", "路径:X->1 Y->1"}));
+    // The trace of cells read comes first: (1,0) is the row corner, read once as the
+    // corner itself (the two short segments have no inner cells).
+    EXPECT_EQ(log.lines().front(), "x-->1y---0");
+
+    log.Clear();
+    const BlockRows walled = LiveBoard({"BBB", "BAB", "BBB", "BAB", "BBB"});
+    EXPECT_TRUE(CheckToPointCanRemove(walled, Cell(walled, {1, 1}), Cell(walled, {1, 3})).empty());
+    EXPECT_FALSE(log.Contains("路径"));
+}
+
+TEST(FlagByPoint, RingAndBeyondReadEmptyWithoutTrace) {
+    const BlockRows board = LiveBoard({"AB", "CD"});
+    base::ScopedLogCapture log;
+    for (GridPoint p : {GridPoint{-1, 0}, GridPoint{2, 0}, GridPoint{0, -1}, GridPoint{0, 2}, GridPoint{-1, -1}})
+        EXPECT_EQ(flagByPoint(board, p), BlockType_None) << p.x << "," << p.y;
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(flagByPoint(board, {1, 0}), BlockType_Fill);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"x-->1y---0"});
+}
+
+TEST(RangeListTwoPoint, CountsUpOrDownAndFixesTheOtherAxis) {
+    EXPECT_EQ(Show(rangeListTwoPoint(1, 3, 7, true)), "(1,7)(2,7)(3,7)");
+    EXPECT_EQ(Show(rangeListTwoPoint(3, 1, 7, false)), "(7,3)(7,2)(7,1)");
+    EXPECT_EQ(Show(rangeListTwoPoint(4, 4, 0, true)), "(4,0)");
+}
+
+TEST(FindNeighborPointList, StopsBeforeTheFirstTileAndAtTheRing) {
+    const BlockRows board = LiveBoard({"A...B", "....."});
+    EXPECT_EQ(Show(findNeighborPointList(board, {0, 0}, false, true, 5)), "(1,0)(2,0)(3,0)");
+    EXPECT_EQ(Show(findNeighborPointList(board, {0, 0}, false, false, 5)), "(-1,0)");
+    EXPECT_EQ(Show(findNeighborPointList(board, {4, 1}, false, true, 5)), "(5,1)");
+    EXPECT_EQ(Show(findNeighborPointList(board, {0, 1}, true, true, 2)), "(0,2)");
+    EXPECT_EQ(Show(findNeighborPointList(board, {2, 1}, true, false, 2)), "(2,0)(2,-1)");
+}
+
+TEST(MatchOneCorner, ACornerEqualToAnEmptyEndGivesTheStraightPath) {
+    const BlockRows board = LiveBoard({"A..."});
+    // b = (3,0) is empty: the row corner (3,0) is b itself.
+    EXPECT_EQ(Show(matchOneCorner(board, {0, 0}, {3, 0})), "(0,0)(1,0)(2,0)(3,0)");
+    // Between two tiles of one row both corners are the tiles themselves: no path.
+    const BlockRows pair = LiveBoard({"A.A"});
+    EXPECT_TRUE(matchOneCorner(pair, {0, 0}, {2, 0}).empty());
+}
+
+TEST(ConnectionRule, PathsStayWithinTheRingAndNeverRepeatAPoint) {
+    // Every same-animal pair of a crowded board: whatever path comes back starts at
+    // a, ends at b, holds no point twice and never leaves the one-cell ring.
+    const BlockRows board = LiveBoard({"AB.CA", "C.AB.", "BAC.B", ".CBA."});
+    const int cols = 5, rows = 4;
+    for (int i = 0; i < cols * rows; ++i)
+        for (int j = 0; j < cols * rows; ++j) {
+            const GridPoint a{i % cols, i / cols}, b{j % cols, j / cols};
+            if (i == j || Cell(board, a).blockType != BlockType_Fill || Cell(board, b).blockType != BlockType_Fill)
+                continue;
+            const PointPath path = CheckToPointCanRemove(board, Cell(board, a), Cell(board, b));
+            if (path.empty()) continue;
+            EXPECT_EQ(path.front(), a);
+            EXPECT_EQ(path.back(), b);
+            for (std::size_t k = 0; k < path.size(); ++k) {
+                EXPECT_GE(path[k].x, -1);
+                EXPECT_LE(path[k].x, cols);
+                EXPECT_GE(path[k].y, -1);
+                EXPECT_LE(path[k].y, rows);
+                for (std::size_t m = k + 1; m < path.size(); ++m) EXPECT_NE(path[k], path[m]) << Show(path);
+            }
+        }
+}
+
+}  // namespace
+}  // namespace PZMGame

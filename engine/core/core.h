@@ -1,0 +1,20 @@
+#pragma once
+// Everything of the engine core in one include.
+
+#include "engine/core/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/ease.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/host_messages.h"
+#include "engine/core/input.h"
+#include "engine/core/math.h"
+#include "engine/core/objects.h"
+#include "engine/core/paths.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+#include "engine/core/time.h"
+#include "engine/core/tween.h"

@@ -1,0 +1,80 @@
+#pragma once
+// Resources by path without extension ("Images/Icons/Game/Tile/VRBTile"),
+// cached per type and path for the life of the Runtime.
+//
+// Core only keeps the registry: the graphics and audio modules register a
+// loader per type (Sprite, Material, AudioClip, Font...). A loader receives the
+// path as asked for; Resources::FullPath(path) joins it to the resource root
+// folder, and the loader tries its own extensions. Built-in objects
+// ("Sprites/Default", "Materials/PZMGray") are put in with Add. A missing
+// resource logs once per path and returns nullptr (not cached, so it may
+// appear later).
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+
+namespace engine {
+
+class Sprite;
+class AudioClip;
+class Material;
+
+class Resources {
+public:
+    template <class T>
+    using Loader = std::function<std::shared_ptr<T>(const std::string& path)>;
+
+    template <class T>
+    static void RegisterLoader(Loader<T> loader) {
+        RegisterErased(typeid(T), [loader = std::move(loader)](const std::string& path) {
+            return std::shared_ptr<void>(loader(path));
+        });
+    }
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
+    }
+    template <class T>
+    static void Add(std::string path, std::shared_ptr<T> object) {
+        AddErased(typeid(T), std::move(path), std::shared_ptr<void>(std::move(object)));
+    }
+
+    // Templates only so they compile where the type is complete (its module's header).
+    template <class T = Sprite>
+    static std::shared_ptr<T> LoadSprite(std::string_view path) { return Load<T>(path); }
+    template <class T = AudioClip>
+    static std::shared_ptr<T> LoadAudioClip(std::string_view path) { return Load<T>(path); }
+    template <class T = Material>
+    static std::shared_ptr<T> LoadMaterial(std::string_view path) { return Load<T>(path); }
+
+    // Resource root folder (default "assets").
+    static const std::string& Root();
+    static void SetRoot(std::string folder);
+    static std::string FullPath(std::string_view path);
+    // Drops every cached object (built-ins included).
+    static void Clear();
+
+    using ErasedLoader = std::function<std::shared_ptr<void>(const std::string& path)>;
+    static void RegisterErased(std::type_index type, ErasedLoader loader);
+    static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
+    static void AddErased(std::type_index type, std::string path, std::shared_ptr<void> object);
+};
+
+namespace detail {
+
+// The registry behind Resources, owned by the Runtime.
+struct ResourceRegistry {
+    std::string root = "assets";
+    std::map<std::type_index, Resources::ErasedLoader> loaders;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
+    std::map<std::pair<std::type_index, std::string>, bool, std::less<>> reportedMissing;
+};
+
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Files that must never be found half-written: saved boards and preferences.
+//
+// A replace writes a temporary file beside the target, flushes it to the disk,
+// renames it over the target and flushes the folder, so after a crash at any
+// moment the target holds either its old or its new content. A temporary file
+// left by a crash has its own name and is never read.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// The whole content of a file, or none when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Replaces the file's content with `bytes`. On failure (logged) the old
+// content, if any, is untouched and no temporary file is left behind.
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Renames a damaged file out of the way without deleting it: name + ".corrupt",
+// or ".corrupt.2", ".corrupt.3" ... when that is taken. The new path, or none.
+std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& path);
+
+}  // namespace base

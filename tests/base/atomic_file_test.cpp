@@ -1,0 +1,70 @@
+#include "base/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/log.h"
+#include "tests/base/temp_folder.h"
+#include "tests/base/write_limit.h"
+
+namespace base {
+namespace {
+using testing::TempFolder;
+
+TEST(ReplaceFileAtomically, CreatesAndReplacesLeavingNoTemporaryFile) {
+    TempFolder folder;
+    const auto file = folder / "board.bin";
+    ASSERT_TRUE(ReplaceFileAtomically(file, "first"));
+    ASSERT_TRUE(ReplaceFileAtomically(file, std::string(100000, 'x')));
+    EXPECT_EQ(ReadFileBytes(file), std::string(100000, 'x'));
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"board.bin"});
+}
+
+TEST(ReplaceFileAtomically, AWriteFailingHalfWayKeepsTheOldContent) {
+    TempFolder folder;
+    const auto file = folder / "board.bin";
+    ASSERT_TRUE(ReplaceFileAtomically(file, "old content"));
+    ScopedLogCapture log;
+    {
+        testing::FileSizeLimit limit(4096);  // the new content stops after 4 KiB
+        EXPECT_FALSE(ReplaceFileAtomically(file, std::string(64 * 1024, 'n')));
+    }
+    EXPECT_EQ(ReadFileBytes(file), "old content");
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"board.bin"});
+    EXPECT_TRUE(log.Contains("could not write"));
+}
+
+TEST(ReplaceFileAtomically, AFolderThatIsMissingFailsWithALogLine) {
+    TempFolder folder;
+    ScopedLogCapture log;
+    EXPECT_FALSE(ReplaceFileAtomically(folder / "missing" / "board.bin", "x"));
+    EXPECT_TRUE(log.Contains("could not create a temporary file"));
+}
+
+TEST(ReplaceFileAtomically, ALeftoverTemporaryFileChangesNothing) {
+    // A crash between creating the temporary file and renaming it leaves one
+    // behind; the target and later replaces do not care.
+    TempFolder folder;
+    const auto file = folder / "board.bin";
+    ASSERT_TRUE(ReplaceFileAtomically(file, "old"));
+    std::ofstream(folder / "board.bin.tmp.abc123") << "half a bo";
+    EXPECT_EQ(ReadFileBytes(file), "old");
+    ASSERT_TRUE(ReplaceFileAtomically(file, "new"));
+    EXPECT_EQ(ReadFileBytes(file), "new");
+}
+
+TEST(KeepFileAside, RenamesWithoutOverwritingEarlierOnes) {
+    TempFolder folder;
+    const auto file = folder / "prefs";
+    for (const char* content : {"one", "two", "three"}) {
+        std::ofstream(file) << content;
+        ASSERT_TRUE(KeepFileAside(file));
+    }
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"prefs.corrupt", "prefs.corrupt.2", "prefs.corrupt.3"}));
+    EXPECT_EQ(ReadFileBytes(folder / "prefs.corrupt"), "one");
+    EXPECT_EQ(ReadFileBytes(folder / "prefs.corrupt.3"), "three");
+}
+
+}  // namespace
+}  // namespace base

@@ -1,0 +1,63 @@
+#include "net/request_signing.h"
+
+#include <openssl/rand.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+
+#include "net/md5.h"
+
+namespace net {
+
+std::string SignatureOf(const SigningKeys& keys, std::string_view input) {
+    std::string wrapped;
+    wrapped.reserve(keys.prefix.Reveal().size() + input.size() + keys.suffix.Reveal().size());
+    wrapped += keys.prefix.Reveal();
+    wrapped += input;
+    wrapped += keys.suffix.Reveal();
+    return Md5Hex(wrapped);
+}
+
+std::string NewNonce() {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return {};
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(36);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        out += kHex[bytes[i] >> 4];
+        out += kHex[bytes[i] & 0x0F];
+    }
+    return out;
+}
+
+std::int64_t TimestampMs() {
+    using namespace std::chrono;
+    const auto now = system_clock::now().time_since_epoch();
+    return duration_cast<milliseconds>(now + microseconds(500)).count();
+}
+
+HttpRequest BuildSignedPost(std::string url, const FormFields& fields, const SigningKeys& keys,
+                            std::int64_t timestampMs, std::string nonce) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.body = EncodeFormBody(fields);
+    request.headers = {
+        {"Content-Type", "application/x-www-form-urlencoded"},
+        {"token", keys.token.Reveal()},
+        {"signature", SignatureOf(keys, SignatureInput(fields))},
+        {"timestamp", std::to_string(timestampMs)},
+        {"nonce", std::move(nonce)},
+    };
+    return request;
+}
+
+HttpRequest BuildSignedPost(std::string url, const FormFields& fields, const SigningKeys& keys) {
+    return BuildSignedPost(std::move(url), fields, keys, TimestampMs(), NewNonce());
+}
+
+}  // namespace net

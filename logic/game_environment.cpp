@@ -1,0 +1,40 @@
+#include "logic/game_environment.h"
+
+#include <memory>
+
+namespace PZMGame {
+namespace {
+struct Environment {
+    DataFolders folders{".", "."};
+    CameraView camera;
+    std::unique_ptr<base::KeyValueStore> prefs;
+};
+
+Environment& Current() {
+    static Environment environment;
+    return environment;
+}
+}  // namespace
+
+void SetDataFolders(DataFolders folders) {
+    auto& environment = Current();
+    environment.folders = std::move(folders);
+    environment.prefs =
+        std::make_unique<base::KeyValueStore>(environment.folders.persistentData / kPlayerPrefsFileName);
+}
+
+const DataFolders& CurrentDataFolders() { return Current().folders; }
+
+void SetCameraView(CameraView view) { Current().camera = view; }
+
+const CameraView& CurrentCameraView() { return Current().camera; }
+
+base::KeyValueStore& PlayerPrefs() {
+    auto& environment = Current();
+    if (!environment.prefs)
+        environment.prefs =
+            std::make_unique<base::KeyValueStore>(environment.folders.persistentData / kPlayerPrefsFileName);
+    return *environment.prefs;
+}
+
+}  // namespace PZMGame

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/atomic_file.h"
+#include "base/byte_codec.h"
+#include "base/log.h"
+#include "logic/game_data_manager.h"
+#include "logic/pzm_extensions.h"
+#include "logic/saved_board_codec.h"
+#include "tests/base/write_limit.h"
+#include "tests/logic/data_folder_fixture.h"
+
+namespace PZMGame {
+namespace {
+using namespace GameDataManager;
+
+class SavedBoards : public testing::DataFolderTest {};
+
+MapInfo SampleBoard() {
+    MapInfo map;
+    map.gameLevels = 7;
+    map.scoreObtained = 4200;
+    map.starObtained = 3;
+    map.m_blockBaseInfoList = {
+        {{BlockType_Fill, "Panda", 0, 0}, {BlockType_None, std::nullopt, 0, 1}, {BlockType_Fill, "", 0, 2}},
+        {},                                                        // a row of no cells keeps its length
+        {{BlockType_Fill, "熊猫", -1, 99}, {BlockType_None, std::nullopt, 2, 1}},  // a short row too
+    };
+    return map;
+}
+
+TEST_F(SavedBoards, PathIsTheLevelInDecimalDirectlyInTheDataFolder) {
+    EXPECT_EQ(MapInfoPersistencePath(1), data_.path().string() + "/mapinfo1.txt");
+    EXPECT_EQ(MapInfoPersistencePath(12), data_.path().string() + "/mapinfo12.txt");
+}
+
+TEST_F(SavedBoards, EveryFieldSurvivesAWriteAndARead) {
+    ASSERT_TRUE(UpdateMapInfo(SampleBoard()));
+    const auto read = BaseMapInfoByLevels(7);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, SampleBoard());
+    EXPECT_FALSE(read->m_blockBaseInfoList[0][1].animationName);  // absent stays absent
+    EXPECT_EQ(read->m_blockBaseInfoList[0][2].animationName, "");  // empty stays empty
+}
+
+TEST_F(SavedBoards, MissingLevelGivesNoneAndCreatesNothing) {
+    EXPECT_FALSE(BaseMapInfoByLevels(5));
+    EXPECT_TRUE(data_.FileNames().empty());
+}
+
+TEST_F(SavedBoards, UndecodableFilesGiveNoneWithALogLine) {
+    const std::string good = EncodeMapInfo(SampleBoard());
+    std::string flipped = good;
+    flipped[20] ^= 0x01;
+    for (const std::string& bytes : {std::string(), std::string("PZMB"), good.substr(0, good.size() - 3), flipped}) {
+        std::ofstream(MapInfoPersistencePath(7), std::ios::binary) << bytes;
+        base::ScopedLogCapture log;
+        EXPECT_FALSE(BaseMapInfoByLevels(7)) << bytes.size();
+        EXPECT_TRUE(log.Contains("could not be decoded"));
+    }
+}
+
+TEST(SavedBoardCodec, RejectsIntactRecordsWithImpossibleContent) {
+    // Sealed correctly, so only the decoder's own checks can catch these.
+    auto sealed = [](auto fill) {
+        base::ByteWriter out;
+        out.I32(1);
+        out.I32(0);
+        out.I32(0);
+        fill(out);
+        return base::SealRecord("PZMB", 1, out.bytes());
+    };
+    auto cell = [](base::ByteWriter& out, std::int32_t type, std::uint8_t nameTag) {
+        out.I32(type);
+        out.I32(0);
+        out.I32(0);
+        out.U8(nameTag);
+    };
+    const std::string cases[] = {
+        sealed([](base::ByteWriter& out) { out.U32(0xFFFFFFFF); }),  // rows beyond the file
+        sealed([](base::ByteWriter& out) { out.U32(1); out.U32(0x7FFFFFFF); }),  // cells beyond it
+        sealed([&](base::ByteWriter& out) { out.U32(1); out.U32(1); cell(out, 2, 0); }),  // no such type
+        sealed([&](base::ByteWriter& out) { out.U32(1); out.U32(1); cell(out, 1, 7); }),  // bad name tag
+        sealed([&](base::ByteWriter& out) { out.U32(1); out.U32(1); cell(out, 1, 0); out.U8(0); }),  // extra
+    };
+    for (const auto& bytes : cases) EXPECT_FALSE(DecodeMapInfo(bytes));
+    EXPECT_TRUE(DecodeMapInfo(sealed([&](base::ByteWriter& out) { out.U32(1); out.U32(1); cell(out, 1, 0); })));
+}
+
+TEST_F(SavedBoards, LatestWinReplacesTheResultEvenWhenLower) {
+    MapInfo map = SampleBoard();
+    ASSERT_TRUE(UpdateMapInfo(map));
+    map.starObtained = 1;
+    map.scoreObtained = 200;
+    ASSERT_TRUE(UpdateMapInfo(map));
+    EXPECT_EQ(BaseMapInfoByLevels(7)->starObtained, 1);
+    EXPECT_EQ(BaseMapInfoByLevels(7)->scoreObtained, 200);
+}
+
+TEST_F(SavedBoards, AnInterruptedRewriteKeepsTheOldBoard) {
+    MapInfo map = SampleBoard();
+    ASSERT_TRUE(UpdateMapInfo(map));
+    map.starObtained = 1;
+    map.m_blockBaseInfoList.assign(200, std::vector<BaseBlockInfo>(20, {BlockType_Fill, "Sheep", 0, 0}));
+    {
+        base::testing::FileSizeLimit limit(1024);
+        EXPECT_FALSE(UpdateMapInfo(map));
+    }
+    EXPECT_EQ(BaseMapInfoByLevels(7), SampleBoard());
+}
+
+class PreloadGameMapTest : public testing::DataFolderTest {
+protected:
+    static constexpr const char* kSmallPhoneMap = "LinkMap/small_iPhone/map_3.csv";
+};
+
+TEST_F(PreloadGameMapTest, DealsOnceAndThenLeavesTheBoardAlone) {
+    WriteAsset(kSmallPhoneMap, "0,1,1,0\r\n1,1,1,1\r\n0,1,1,0\r\n");
+    PreloadGameMap(3);
+    const auto first = BaseMapInfoByLevels(3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gameLevels, 3);
+    EXPECT_EQ(first->scoreObtained, 0);
+    EXPECT_EQ(first->starObtained, 0);
+    EXPECT_EQ(PZMExtensions::NeedFillBlockNum(first->m_blockBaseInfoList), 8);
+    EXPECT_EQ(BaseMapInfoByLevels(3), first);
+
+    // Later calls read no map file, even one for another device class.
+    std::filesystem::remove_all(assets_.path() / "LinkMap");
+    SetCameraView(CameraView{5, 1536, 2048});
+    PreloadGameMap(3);
+    EXPECT_EQ(BaseMapInfoByLevels(3), first);
+}
+
+TEST_F(PreloadGameMapTest, ReadsTheFileOfTheScreensDeviceClass) {
+    struct Case {
+        int width, height;
+        const char* file;
+    };
+    for (const Case& c : {Case{1080, 2340, "LinkMap/iPhone/map_4.csv"}, Case{1080, 1920, "LinkMap/small_iPhone/map_4.csv"},
+                          Case{1536, 2048, "LinkMap/iPad/map_4.csv"}}) {
+        std::filesystem::remove_all(assets_.path() / "LinkMap");
+        std::filesystem::remove(MapInfoPersistencePath(4));
+        WriteAsset(c.file, "1,1,1,1,1,1,1,1,1,1");
+        SetCameraView(CameraView{5, c.width, c.height});
+        PreloadGameMap(4);
+        const auto board = BaseMapInfoByLevels(4);
+        ASSERT_TRUE(board) << c.file;
+        EXPECT_EQ(board->colCount(), 10) << c.file;
+    }
+}
+
+TEST_F(PreloadGameMapTest, MissingOrRaggedMapSavesNothingAndTriesAgainLater) {
+    base::ScopedLogCapture log;
+    PreloadGameMap(3);
+    EXPECT_FALSE(BaseMapInfoByLevels(3));
+    EXPECT_TRUE(log.Contains("could not be read"));
+
+    WriteAsset(kSmallPhoneMap, "1,1,1,1\n1,1\n");
+    PreloadGameMap(3);
+    EXPECT_FALSE(BaseMapInfoByLevels(3));
+    EXPECT_TRUE(log.Contains("rejected"));
+
+    WriteAsset(kSmallPhoneMap, "1,1,1,1\n1,1,1,1\n");
+    PreloadGameMap(3);
+    EXPECT_TRUE(BaseMapInfoByLevels(3));
+}
+
+TEST_F(PreloadGameMapTest, ADamagedSavedBoardIsKeptAsideAndTheLevelDealtAgain) {
+    WriteAsset(kSmallPhoneMap, "1,1,1,1\n1,1,1,1\n");
+    std::ofstream(MapInfoPersistencePath(3), std::ios::binary) << "not a board";
+    base::ScopedLogCapture log;
+    PreloadGameMap(3);
+    EXPECT_TRUE(BaseMapInfoByLevels(3));
+    EXPECT_EQ(base::ReadFileBytes(MapInfoPersistencePath(3) + ".corrupt"), "not a board");
+    EXPECT_TRUE(log.Contains("dealing level 3 again"));
+}
+
+}  // namespace
+}  // namespace PZMGame

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "bench/logic/bfs_path_search.h"
+#include "logic/random_source.h"
 #include "logic/filled_grid.h"
 #include "tests/logic/board_pictures.h"
 
@@ -158,6 +160,55 @@ TEST(ConnectionRule, PathsStayWithinTheRingAndNeverRepeatAPoint) {
                 for (std::size_t m = k + 1; m < path.size(); ++m) EXPECT_NE(path[k], path[m]) << Show(path);
             }
         }
+}
+
+// Number of heading changes along a path whose consecutive points share a row
+// or a column; -1 when two consecutive points share neither.
+int Turns(const PointPath& path) {
+    int turns = 0, heading = -1;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const GridPoint from = path[i - 1], to = path[i];
+        if (from.x != to.x && from.y != to.y) return -1;
+        const int now = from.x != to.x ? (to.x > from.x ? 0 : 1) : (to.y > from.y ? 2 : 3);
+        if (heading >= 0 && now != heading) ++turns;
+        heading = now;
+    }
+    return turns;
+}
+
+TEST(ConnectionRule, AgreesWithABreadthFirstSearchOnRandomBoards) {
+    // The fixed search order must find a path exactly when one with at most two
+    // turns exists, and the path it returns must be one: straight runs through
+    // empty cells only, inside the ring.
+    ShuffleRandom random(99);
+    bench::BfsPathSearch search;
+    for (int board = 0; board < 300; ++board) {
+        const int cols = 1 + static_cast<int>(UniformBelow(random, 8));
+        const int rows = 1 + static_cast<int>(UniformBelow(random, 8));
+        const std::uint64_t fillPercent = 30 + UniformBelow(random, 60);
+        FilledGrid grid(cols, rows);
+        std::vector<GridPoint> tiles;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < cols; ++x)
+                if (UniformBelow(random, 100) < fillPercent) {
+                    grid.set(x, y, BlockType_Fill);
+                    tiles.push_back({x, y});
+                }
+        for (GridPoint a : tiles)
+            for (GridPoint b : tiles) {
+                if (a == b) continue;
+                const PointPath path = ConnectionPath(grid, a, b);
+                ASSERT_EQ(!path.empty(), !search.Find(grid, a, b).empty())
+                    << "board " << board << " from " << Show({a}) << " to " << Show({b});
+                ASSERT_EQ(CanConnect(grid, a, b), !path.empty());
+                if (path.empty()) continue;
+                const int turns = Turns(path);
+                ASSERT_GE(turns, 0) << Show(path);
+                ASSERT_LE(turns, 2) << Show(path);
+                for (std::size_t k = 1; k + 1 < path.size(); ++k)
+                    ASSERT_EQ(flagByPoint(grid, path[k]), BlockType_None) << Show(path);
+            }
+    }
 }
 
 }  // namespace

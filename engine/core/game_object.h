@@ -142,7 +142,8 @@ private:
 
     detail::HandleTable::Id id_;
     bool activeSelf_ = true;
-    bool destroying_ = false;
+    bool destroying_ = false;  // marked: freed in this frame's destroy step
+    bool dying_ = false;       // its destruction is under way
     bool survivor_ = false;  // set on root objects kept across scene loads
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -10,6 +10,7 @@
 //
 // The table is process-wide and used from the main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
         return slot.generation == id.generation ? slot.target : nullptr;
     }
     // Live slots, for leak checks in tests.
-    size_t liveCount() const { return live_; }
+    std::size_t liveCount() const { return live_; }
 
 private:
     struct Slot {
@@ -46,7 +47,7 @@ private:
     };
     std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 is never used
     std::vector<uint32_t> free_;
-    size_t live_ = 0;
+    std::size_t live_ = 0;
 };
 
 }  // namespace detail

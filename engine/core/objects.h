@@ -1,9 +1,10 @@
 #pragma once
 // Creating, destroying and looking up scene objects of the running Runtime.
 //
-// Destroy is deferred: the object is marked now (skipped by GameObject::Find,
-// still usable until the end of the frame's destroy step) and freed in that
-// step, or once `delaySeconds` of game time have passed. Destroying a destroyed
+// Destroy is deferred: the object is marked now (skipped by GameObject::Find
+// and no longer updated, still usable until the end of the frame's destroy
+// step) and freed in that step. With a delay it lives on normally until
+// `delaySeconds` of game time have passed, then goes the same way. Destroying a destroyed
 // or null object does nothing. See component.h for the OnDestroy order.
 
 #include <vector>

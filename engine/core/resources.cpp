@@ -1,1 +1,49 @@
-#include "engine/core/core.h"
+#include "engine/core/resources.h"
+
+#include "base/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+namespace {
+detail::ResourceRegistry& Registry() { return Runtime::Current().resources(); }
+}  // namespace
+
+const std::string& Resources::Root() { return Registry().root; }
+void Resources::SetRoot(std::string folder) { Registry().root = std::move(folder); }
+std::string Resources::FullPath(std::string_view path) { return Paths::Combine(Registry().root, path); }
+void Resources::Clear() {
+    Registry().cache.clear();
+    Registry().reportedMissing.clear();
+}
+
+void Resources::RegisterErased(std::type_index type, ErasedLoader loader) {
+    Registry().loaders[type] = std::move(loader);
+}
+
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
+    auto& reg = Registry();
+    auto key = std::make_pair(type, std::string(path));
+    if (auto it = reg.cache.find(key); it != reg.cache.end()) return it->second;
+
+    auto loader = reg.loaders.find(type);
+    std::shared_ptr<void> loaded;
+    if (loader != reg.loaders.end()) loaded = loader->second(key.second);
+    if (!loaded) {
+        if (!reg.reportedMissing[key]) {
+            reg.reportedMissing[key] = true;
+            base::DebugLog(std::string("Resources: cannot load ") + key.second +
+                           (loader == reg.loaders.end() ? " (no loader for this type)" : ""));
+        }
+        return nullptr;
+    }
+    reg.cache.emplace(std::move(key), loaded);
+    return loaded;
+}
+
+void Resources::AddErased(std::type_index type, std::string path, std::shared_ptr<void> object) {
+    Registry().cache[std::make_pair(type, std::move(path))] = std::move(object);
+}
+
+}  // namespace engine

@@ -41,7 +41,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (flag == "--level") {
             options.level = std::atoi(value);
         } else if (flag == "--screen") {
-            if (std::sscanf(value, "%dx%d", &options.screenWidth, &options.screenHeight) != 2) return std::nullopt;
+            if (std::sscanf(value, "%dx%d", &options.screenWidth, &options.screenHeight) != 2)
+                return std::nullopt;
         } else if (flag == "--seed") {
             options.seed = std::strtoull(value, nullptr, 10);
         } else {
@@ -65,14 +66,17 @@ void Print(const PZMGame::MapInfo& map, const std::string& file) {
     using namespace PZMGame;
     const int tiles = PZMExtensions::NeedFillBlockNum(map.m_blockBaseInfoList);
     const auto ranking = PZMExtensions::AnimationNameInvertedOrder(map.m_blockBaseInfoList);
-    std::printf("Level %d  (%s)  %d tiles, %zu animals\n\n", map.gameLevels, file.c_str(), tiles, ranking.size());
+    std::printf("Level %d  (%s)  %d tiles, %zu animals\n\n", map.gameLevels, file.c_str(), tiles,
+                ranking.size());
     for (const auto& row : map.m_blockBaseInfoList) {
         std::fputs("  ", stdout);
-        for (const auto& cell : row) std::printf(" %c", cell.blockType == BlockType_Fill ? Letter(cell.animationName) : '.');
+        for (const auto& cell : row)
+            std::printf(" %c", cell.blockType == BlockType_Fill ? Letter(cell.animationName) : '.');
         std::fputc('\n', stdout);
     }
     std::fputc('\n', stdout);
-    for (const auto& entry : ranking) std::printf("  %c %-11s x%s\n", Letter(entry[0]), entry[0].c_str(), entry[1].c_str());
+    for (const auto& entry : ranking)
+        std::printf("  %c %-11s x%s\n", Letter(entry[0]), entry[0].c_str(), entry[1].c_str());
 }
 
 }  // namespace
@@ -92,7 +96,8 @@ int main(int argc, char** argv) {
     const auto cells = PZMGame::ParseLevelMap(*bytes, file);
     if (!cells) return 1;
 
-    PZMGame::ShuffleRandom random = options->seed ? PZMGame::ShuffleRandom(*options->seed) : PZMGame::FreshShuffleRandom();
+    PZMGame::ShuffleRandom random =
+        options->seed ? PZMGame::ShuffleRandom(*options->seed) : PZMGame::FreshShuffleRandom();
     Print(PZMGame::DealMapInfo(options->level, *cells, random), file);
     return 0;
 }

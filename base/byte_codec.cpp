@@ -45,7 +45,8 @@ std::optional<std::uint32_t> ByteReader::U32() {
     auto field = Raw(4);
     if (!field) return std::nullopt;
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>((*field)[static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<std::uint8_t>((*field)[static_cast<std::size_t>(i)]);
     return value;
 }
 

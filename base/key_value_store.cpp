@@ -15,7 +15,9 @@ constexpr std::uint8_t kIntTag = 0;
 constexpr std::uint8_t kTextTag = 1;
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void KeyValueStore::Load() {
     std::error_code error;
@@ -28,7 +30,9 @@ void KeyValueStore::Load() {
                     aside ? " (kept as " + aside->string() + ")" : std::string()));
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     auto found = values_.find(key);
@@ -44,9 +48,13 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
     return value ? *value : std::string(defaultValue);
 }
 
-void KeyValueStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
 void KeyValueStore::Set(std::string_view key, Value value) {
     auto found = values_.find(key);

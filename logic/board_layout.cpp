@@ -17,8 +17,7 @@ Centring CentringOf(const CameraView& view, const MapInfo& mapInfo) {
     const int cols = mapInfo.colCount();
     const int left = mapInfo.getLeftMarginNum();
     const int top = mapInfo.getTopMarginNum();
-    return {BlockWidth(view, cols),
-            static_cast<float>(cols - left - mapInfo.getFillColNum() - left) * 0.5f,
+    return {BlockWidth(view, cols), static_cast<float>(cols - left - mapInfo.getFillColNum() - left) * 0.5f,
             static_cast<float>(mapInfo.rowCount() - top - mapInfo.getFillRowNum() - top) * 0.5f};
 }
 
@@ -37,7 +36,9 @@ float BlockWidth(const CameraView& view, int blockNum) {
     return ((s + s) * view.aspect() - 0.6f) / static_cast<float>(blockNum);
 }
 
-float MarginLeft() { return kSideMargin; }
+float MarginLeft() {
+    return kSideMargin;
+}
 
 Rect BlockRectByRowCol(const CameraView& view, GridPoint rector2Int, const MapInfo& mapInfo, float begY) {
     return CellRect(view, CentringOf(view, mapInfo), rector2Int, begY);
@@ -49,7 +50,8 @@ BlockRows BlockInfoListByBaseInfo(const CameraView& view, const MapInfo& mapInfo
     const Centring centring = CentringOf(view, mapInfo);
     const float bw = centring.width;
     const float begY =
-        marginTop + (std::fabs(marginBottom) + marginTop - bw * static_cast<float>(mapInfo.rowCount())) * -0.5f;
+        marginTop +
+        (std::fabs(marginBottom) + marginTop - bw * static_cast<float>(mapInfo.rowCount())) * -0.5f;
     BlockRows live;
     live.reserve(mapInfo.m_blockBaseInfoList.size());
     for (const auto& row : mapInfo.m_blockBaseInfoList) {

@@ -32,7 +32,7 @@ public:
     BlockType blockTypeAt(int x, int y) const {
         const auto& row = (*rows_)[static_cast<std::size_t>(y)];
         return static_cast<std::size_t>(x) < row.size() ? row[static_cast<std::size_t>(x)].blockType
-                                                         : BlockType_None;
+                                                        : BlockType_None;
     }
 
 private:

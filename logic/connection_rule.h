@@ -100,8 +100,8 @@ std::optional<TwoCorners> TwoCornerSearch(const Board& board, GridPoint a, GridP
         bool positive;
         int flag;
     };
-    const std::array<Walk, 4> walks{{{false, true, colMax}, {false, false, colMax},
-                                     {true, true, rowMax}, {true, false, rowMax}}};
+    const std::array<Walk, 4> walks{
+        {{false, true, colMax}, {false, false, colMax}, {true, true, rowMax}, {true, false, rowMax}}};
     std::array<int, 4> lengths{};
     for (std::size_t w = 0; w < walks.size(); ++w)
         lengths[w] = WalkLength(board, b, walks[w].coordinateY, walks[w].positive, walks[w].flag);
@@ -138,8 +138,7 @@ BlockType flagByPoint(const Board& board, GridPoint point) {
 template <class Board>
 PointPath findNeighborPointList(const Board& board, GridPoint point, bool coordinateY, bool positive,
                                 int flag) {
-    const int count =
-        connection_detail::WalkLength(ViewOf(board), point, coordinateY, positive, flag);
+    const int count = connection_detail::WalkLength(ViewOf(board), point, coordinateY, positive, flag);
     const int step = positive ? 1 : -1;
     PointPath points;
     for (int k = 1; k <= count; ++k)
@@ -166,8 +165,7 @@ template <class Board>
 PointPath matchTwoCorner(const Board& board, GridPoint firstPoint, GridPoint secondPoint, int maxRow,
                          int colMax, int rowMax) {
     (void)maxRow;
-    auto corners =
-        connection_detail::TwoCornerSearch(ViewOf(board), firstPoint, secondPoint, colMax, rowMax);
+    auto corners = connection_detail::TwoCornerSearch(ViewOf(board), firstPoint, secondPoint, colMax, rowMax);
     if (!corners) return {};
     return connection_detail::TwoCornerPath(firstPoint, *corners, secondPoint);
 }
@@ -197,7 +195,8 @@ PointPath CheckToPointCanRemove(const Board& board, const Cell& block1, const Ce
     if (block1.animationName != block2.animationName) return {};
     PointPath path = ConnectionPath(board, block1.blockIndex, block2.blockIndex);
     if (base::DebugLogEnabled())
-        for (const GridPoint& point : path) base::DebugLog(base::Format("路径:X->{0} Y->{1}", point.x, point.y));
+        for (const GridPoint& point : path)
+            base::DebugLog(base::Format("路径:X->{0} Y->{1}", point.x, point.y));
     return path;
 }
 

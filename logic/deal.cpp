@@ -10,7 +10,8 @@ namespace PZMGame {
 namespace {
 int TileCount(const LevelCells& cells) {
     int count = 0;
-    for (const auto& row : cells) count += static_cast<int>(std::count(row.begin(), row.end(), BlockType_Fill));
+    for (const auto& row : cells)
+        count += static_cast<int>(std::count(row.begin(), row.end(), BlockType_Fill));
     return count;
 }
 
@@ -39,7 +40,8 @@ MapInfo Deal(int gameLevels, const LevelCells& cells, ShuffleOnce shuffle) {
     const int cols = mapInfo.colCount();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            auto& cell = mapInfo.m_blockBaseInfoList[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            auto& cell =
+                mapInfo.m_blockBaseInfoList[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             cell.rowIndex = r;
             cell.colIndex = c;
             if (cell.blockType == BlockType_Fill) cell.animationName = PZMExtensions::PopAt(deal, 0);
@@ -50,10 +52,10 @@ MapInfo Deal(int gameLevels, const LevelCells& cells, ShuffleOnce shuffle) {
 
 const std::vector<std::string>& AnimalNames() {
     static const std::vector<std::string> names{
-        "Alligator", "Bear",   "Bee",      "BirdBlue", "BirdYellow", "BunnyBlue", "BunnyPink",
-        "BunnyWhite", "CatBlue", "CatOrange", "CatPink", "CatPurple", "Cow",       "Deer",
-        "Dog",       "Dolphin", "Elephant", "Fox",      "Frog",       "Giraffe",   "Koala",
-        "Mouse",     "Owl",     "Panda",    "Penguin",  "Pig",        "Racoon",    "Sheep"};
+        "Alligator",  "Bear",    "Bee",       "BirdBlue", "BirdYellow", "BunnyBlue", "BunnyPink",
+        "BunnyWhite", "CatBlue", "CatOrange", "CatPink",  "CatPurple",  "Cow",       "Deer",
+        "Dog",        "Dolphin", "Elephant",  "Fox",      "Frog",       "Giraffe",   "Koala",
+        "Mouse",      "Owl",     "Panda",     "Penguin",  "Pig",        "Racoon",    "Sheep"};
     return names;
 }
 

@@ -40,7 +40,8 @@ Color HexToColor(std::string_view hex) {
         unsigned value = 0;
         const auto [end, error] = std::from_chars(pair.data(), pair.data() + pair.size(), value, 16);
         if (pair.size() != 2 || error != std::errc() || end != pair.data() + 2) {
-            base::DebugLog(base::Format("HexToColor: not an 8-digit hexadecimal colour: {0}", hex.substr(0, 16)));
+            base::DebugLog(
+                base::Format("HexToColor: not an 8-digit hexadecimal colour: {0}", hex.substr(0, 16)));
             return Color{};
         }
         channels[i] = static_cast<float>(value) / 255.0f;

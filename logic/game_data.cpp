@@ -26,7 +26,9 @@ std::optional<Number> ParseDecimal(std::string_view text) {
     return value;
 }
 
-int LimitSeconds(const char* key) { return ParseDecimal<int>(PlayerPrefs().GetString(key)).value_or(0); }
+int LimitSeconds(const char* key) {
+    return ParseDecimal<int>(PlayerPrefs().GetString(key)).value_or(0);
+}
 
 bool CanShowAd(const char* shownKey, int limitSeconds, std::int64_t nowMillis, std::string_view refusal) {
     const std::string shown = PlayerPrefs().GetString(shownKey);
@@ -38,9 +40,9 @@ bool CanShowAd(const char* shownKey, int limitSeconds, std::int64_t nowMillis, s
     }
     const std::int64_t difference = *last > nowMillis ? *last - nowMillis : nowMillis - *last;
     const float gap = static_cast<float>(difference);
-    const std::int64_t limitMillis = std::clamp<std::int64_t>(
-        std::int64_t{limitSeconds} * 1000, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max());
+    const std::int64_t limitMillis =
+        std::clamp<std::int64_t>(std::int64_t{limitSeconds} * 1000, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max());
     if (gap < static_cast<float>(static_cast<std::int32_t>(limitMillis))) {
         base::DebugLog(base::Format(refusal, gap / 1000, limitSeconds));
         return false;
@@ -50,29 +52,55 @@ bool CanShowAd(const char* shownKey, int limitSeconds, std::int64_t nowMillis, s
 }  // namespace
 
 void InitGameData() {
-    const std::pair<const char*, int> firstRun[] = {{keys::kBgmOn, 1},       {keys::kActionMusicOn, 1},
-                                                    {keys::kRefreshMap, 2},  {keys::kAutoConnect, 2},
-                                                    {keys::kUseBomb, 1},     {keys::kGameModel, 1}};
+    const std::pair<const char*, int> firstRun[] = {{keys::kBgmOn, 1},      {keys::kActionMusicOn, 1},
+                                                    {keys::kRefreshMap, 2}, {keys::kAutoConnect, 2},
+                                                    {keys::kUseBomb, 1},    {keys::kGameModel, 1}};
     auto& prefs = PlayerPrefs();
     for (const auto& [key, value] : firstRun)
         if (!prefs.HasKey(key)) prefs.SetInt(key, value);
 }
 
-int RefreshMapNum() { return PlayerPrefs().GetInt(keys::kRefreshMap); }
-int AutoConnectNum() { return PlayerPrefs().GetInt(keys::kAutoConnect); }
-int UseBombNum() { return PlayerPrefs().GetInt(keys::kUseBomb); }
-void UpdateRefreshMapNum(int num) { GameDataManager::updateToolsAvailableNumber(keys::kRefreshMap, num); }
-void UpdateAutoConnectNum(int num) { GameDataManager::updateToolsAvailableNumber(keys::kAutoConnect, num); }
-void UpdateUseBombNum(int num) { GameDataManager::updateToolsAvailableNumber(keys::kUseBomb, num); }
+int RefreshMapNum() {
+    return PlayerPrefs().GetInt(keys::kRefreshMap);
+}
+int AutoConnectNum() {
+    return PlayerPrefs().GetInt(keys::kAutoConnect);
+}
+int UseBombNum() {
+    return PlayerPrefs().GetInt(keys::kUseBomb);
+}
+void UpdateRefreshMapNum(int num) {
+    GameDataManager::updateToolsAvailableNumber(keys::kRefreshMap, num);
+}
+void UpdateAutoConnectNum(int num) {
+    GameDataManager::updateToolsAvailableNumber(keys::kAutoConnect, num);
+}
+void UpdateUseBombNum(int num) {
+    GameDataManager::updateToolsAvailableNumber(keys::kUseBomb, num);
+}
 
-std::string NickName() { return PlayerPrefs().GetString(keys::kNickname); }
-void UpdateNickName(std::string_view nickname) { PlayerPrefs().SetString(keys::kNickname, nickname); }
-std::string UserId() { return PlayerPrefs().GetString(keys::kUserId); }
-void UpdateUserId(std::string_view userId) { PlayerPrefs().SetString(keys::kUserId, userId); }
+std::string NickName() {
+    return PlayerPrefs().GetString(keys::kNickname);
+}
+void UpdateNickName(std::string_view nickname) {
+    PlayerPrefs().SetString(keys::kNickname, nickname);
+}
+std::string UserId() {
+    return PlayerPrefs().GetString(keys::kUserId);
+}
+void UpdateUserId(std::string_view userId) {
+    PlayerPrefs().SetString(keys::kUserId, userId);
+}
 
-int Rewardlimit() { return LimitSeconds(keys::kRewardLimit); }
-void UpdateRewardlimit(std::string_view limit) { PlayerPrefs().SetString(keys::kRewardLimit, limit); }
-int Interstitialadslimit() { return LimitSeconds(keys::kInterstitialLimit); }
+int Rewardlimit() {
+    return LimitSeconds(keys::kRewardLimit);
+}
+void UpdateRewardlimit(std::string_view limit) {
+    PlayerPrefs().SetString(keys::kRewardLimit, limit);
+}
+int Interstitialadslimit() {
+    return LimitSeconds(keys::kInterstitialLimit);
+}
 void UpdateInterstitialadslimit(std::string_view limit) {
     PlayerPrefs().SetString(keys::kInterstitialLimit, limit);
 }
@@ -80,13 +108,17 @@ void UpdateInterstitialadslimit(std::string_view limit) {
 bool CanShowRewardAds(std::int64_t nowMillis) {
     return CanShowAd(keys::kRewardShown, Rewardlimit(), nowMillis, "激励广告时间间隔太短:{0} 最小间隔:{1}秒");
 }
-bool CanShowRewardAds() { return CanShowRewardAds(Timestamp()); }
+bool CanShowRewardAds() {
+    return CanShowRewardAds(Timestamp());
+}
 
 bool CanShowInterstitailAds(std::int64_t nowMillis) {
     return CanShowAd(keys::kInterstitialShown, Interstitialadslimit(), nowMillis,
                      "插屏广告时间间隔太短:{0} 最小间隔:{1}秒");
 }
-bool CanShowInterstitailAds() { return CanShowInterstitailAds(Timestamp()); }
+bool CanShowInterstitailAds() {
+    return CanShowInterstitailAds(Timestamp());
+}
 
 std::int64_t Timestamp() {
     using namespace std::chrono;

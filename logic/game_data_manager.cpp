@@ -64,16 +64,21 @@ void PreloadGameMap(int gameLevels) {
         if (BaseMapInfoByLevels(gameLevels)) return;
         auto aside = base::KeepFileAside(path);
         if (!aside) return;  // never deal over a file that could not be kept
-        base::DebugLog(base::Format("saved board kept as {0}; dealing level {1} again", aside->string(), gameLevels));
+        base::DebugLog(
+            base::Format("saved board kept as {0}; dealing level {1} again", aside->string(), gameLevels));
     }
     const auto cells = ReadLevelMap(gameLevels);
     if (!cells) return;
     UpdateMapInfo(DealMapInfo(gameLevels, *cells));
 }
 
-float BlockWidth(int blockNum) { return PZMGame::BlockWidth(CurrentCameraView(), blockNum); }
+float BlockWidth(int blockNum) {
+    return PZMGame::BlockWidth(CurrentCameraView(), blockNum);
+}
 
-float MarginLeft() { return PZMGame::MarginLeft(); }
+float MarginLeft() {
+    return PZMGame::MarginLeft();
+}
 
 Rect BlockRectByRowCol(GridPoint rector2Int, const MapInfo& mapInfo, float begY) {
     return PZMGame::BlockRectByRowCol(CurrentCameraView(), rector2Int, mapInfo, begY);
@@ -81,7 +86,8 @@ Rect BlockRectByRowCol(GridPoint rector2Int, const MapInfo& mapInfo, float begY)
 
 BlockRows BlockInfoListByBaseInfo(const MapInfo& mapInfo, float marginLeft, float marginTop,
                                   float marginBottom) {
-    return PZMGame::BlockInfoListByBaseInfo(CurrentCameraView(), mapInfo, marginLeft, marginTop, marginBottom);
+    return PZMGame::BlockInfoListByBaseInfo(CurrentCameraView(), mapInfo, marginLeft, marginTop,
+                                            marginBottom);
 }
 
 void updateToolsAvailableNumber(std::string_view key, int number) {
@@ -91,7 +97,9 @@ void updateToolsAvailableNumber(std::string_view key, int number) {
     prefs.SetInt(key, value);
 }
 
-std::int32_t coinAmount() { return PlayerPrefs().GetInt(PreferenceKeys::kCoinAmount, 0); }
+std::int32_t coinAmount() {
+    return PlayerPrefs().GetInt(PreferenceKeys::kCoinAmount, 0);
+}
 
 void updateCoinAmount(int coinAmountChange) {
     PlayerPrefs().SetInt(PreferenceKeys::kCoinAmount, ClampedSum(coinAmount(), coinAmountChange));
@@ -110,10 +118,16 @@ bool canCheckIn(std::time_t now) {
     return last.empty() || last != LocalDateText(now);
 }
 
-bool canCheckIn() { return canCheckIn(std::time(nullptr)); }
+bool canCheckIn() {
+    return canCheckIn(std::time(nullptr));
+}
 
-void CheckIn(std::time_t now) { PlayerPrefs().SetString(PreferenceKeys::kSignInDate, LocalDateText(now)); }
+void CheckIn(std::time_t now) {
+    PlayerPrefs().SetString(PreferenceKeys::kSignInDate, LocalDateText(now));
+}
 
-void CheckIn() { CheckIn(std::time(nullptr)); }
+void CheckIn() {
+    CheckIn(std::time(nullptr));
+}
 
 }  // namespace PZMGame::GameDataManager

@@ -19,15 +19,20 @@ Environment& Current() {
 void SetDataFolders(DataFolders folders) {
     auto& environment = Current();
     environment.folders = std::move(folders);
-    environment.prefs =
-        std::make_unique<base::KeyValueStore>(environment.folders.persistentData / kPlayerPrefsFileName);
+    environment.prefs.reset();  // read from the new folder on first use
 }
 
-const DataFolders& CurrentDataFolders() { return Current().folders; }
+const DataFolders& CurrentDataFolders() {
+    return Current().folders;
+}
 
-void SetCameraView(CameraView view) { Current().camera = view; }
+void SetCameraView(CameraView view) {
+    Current().camera = view;
+}
 
-const CameraView& CurrentCameraView() { return Current().camera; }
+const CameraView& CurrentCameraView() {
+    return Current().camera;
+}
 
 base::KeyValueStore& PlayerPrefs() {
     auto& environment = Current();

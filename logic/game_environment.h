@@ -17,8 +17,8 @@ struct DataFolders {
     std::filesystem::path persistentData;
 };
 
-// Also opens the player preferences in the persistent-data folder, reading
-// them once.
+// Also closes the player preferences; the next PlayerPrefs() reads them, once,
+// from the new persistent-data folder.
 void SetDataFolders(DataFolders folders);
 const DataFolders& CurrentDataFolders();
 

@@ -28,7 +28,8 @@ std::vector<BlockType> ParseRow(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = line.find(',', start);
-        const std::string_view cell = line.substr(start, comma == std::string_view::npos ? line.npos : comma - start);
+        const std::string_view cell =
+            line.substr(start, comma == std::string_view::npos ? line.npos : comma - start);
         row.push_back(cell == "1" ? BlockType_Fill : BlockType_None);
         if (comma == std::string_view::npos) break;
         start = comma + 1;

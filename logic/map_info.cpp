@@ -4,7 +4,9 @@
 
 namespace PZMGame {
 namespace {
-bool IsTile(const BaseBlockInfo& cell) { return cell.blockType == BlockType_Fill; }
+bool IsTile(const BaseBlockInfo& cell) {
+    return cell.blockType == BlockType_Fill;
+}
 
 bool IsTileAt(const BaseBlockRows& rows, int row, int col) {
     const auto& cells = rows[static_cast<std::size_t>(row)];

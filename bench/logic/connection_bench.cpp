@@ -28,7 +28,8 @@ struct NamedCells {
 
 int TileCount(const LevelCells& cells) {
     int count = 0;
-    for (const auto& row : cells) count += static_cast<int>(std::count(row.begin(), row.end(), BlockType_Fill));
+    for (const auto& row : cells)
+        count += static_cast<int>(std::count(row.begin(), row.end(), BlockType_Fill));
     return count;
 }
 
@@ -49,15 +50,20 @@ NamedCells LargestLevel() {
     best.name = "built-in 12x11 block with holes";
     for (int y = 0; y < 11; ++y) {
         auto& row = best.cells.emplace_back();
-        for (int x = 0; x < 12; ++x) row.push_back((x % 4 == 1 && y % 3 == 1) ? BlockType_None : BlockType_Fill);
+        for (int x = 0; x < 12; ++x)
+            row.push_back((x % 4 == 1 && y % 3 == 1) ? BlockType_None : BlockType_Fill);
     }
     return best;
 }
 
 // A full block of cols x rows tiles.
-LevelCells FullBlock(int cols, int rows) { return LevelCells(rows, std::vector<BlockType>(cols, BlockType_Fill)); }
+LevelCells FullBlock(int cols, int rows) {
+    return LevelCells(rows, std::vector<BlockType>(cols, BlockType_Fill));
+}
 
-BlockRows LiveBoard(const MapInfo& map) { return BlockInfoListByBaseInfo(CameraView{}, map, 0, 3.3f, -3.3f); }
+BlockRows LiveBoard(const MapInfo& map) {
+    return BlockInfoListByBaseInfo(CameraView{}, map, 0, 3.3f, -3.3f);
+}
 
 std::vector<const BlockInfo*> TilesInRowOrder(const BlockRows& board) {
     std::vector<const BlockInfo*> tiles;
@@ -87,9 +93,11 @@ BlockRows NoJoinablePair(const LevelCells& cells) {
                 taken[static_cast<std::size_t>(nameOf[j])] = true;
         int chosen = -1;
         for (int n = 0; n < static_cast<int>(uses.size()); ++n)
-            if (!taken[static_cast<std::size_t>(n)] && (chosen < 0 || uses[static_cast<std::size_t>(n)] < uses[static_cast<std::size_t>(chosen)]))
+            if (!taken[static_cast<std::size_t>(n)] &&
+                (chosen < 0 || uses[static_cast<std::size_t>(n)] < uses[static_cast<std::size_t>(chosen)]))
                 chosen = n;
-        if (chosen < 0 || (static_cast<int>(uses.size()) < kinds && uses[static_cast<std::size_t>(chosen)] > 0)) {
+        if (chosen < 0 ||
+            (static_cast<int>(uses.size()) < kinds && uses[static_cast<std::size_t>(chosen)] > 0)) {
             chosen = static_cast<int>(uses.size());
             uses.push_back(0);
         }
@@ -121,7 +129,8 @@ struct Boards {
         const auto tiles = TilesInRowOrder(dealt);
         for (std::size_t i = 0; i < tiles.size(); ++i)
             for (std::size_t j = i + 1; j < tiles.size(); ++j)
-                if (tiles[i]->animationName == tiles[j]->animationName) sameAnimalPairs.emplace_back(tiles[i], tiles[j]);
+                if (tiles[i]->animationName == tiles[j]->animationName)
+                    sameAnimalPairs.emplace_back(tiles[i], tiles[j]);
         std::fprintf(stderr, "largest level: %s, %d tiles; %zu same-animal pairs in the seeded deal\n",
                      largest.name.c_str(), TileCount(largest.cells), sameAnimalPairs.size());
     }
@@ -175,10 +184,18 @@ void BfsScan(benchmark::State& state, const BlockRows& board) {
     state.counters["tiles"] = static_cast<double>(tiles.size());
 }
 
-void RuleScanDense110(benchmark::State& state) { RuleScan(state, TheBoards().denseNoPair); }
-void BfsScanDense110(benchmark::State& state) { BfsScan(state, TheBoards().denseNoPair); }
-void RuleScanLargestLevel(benchmark::State& state) { RuleScan(state, TheBoards().largestNoPair); }
-void BfsScanLargestLevel(benchmark::State& state) { BfsScan(state, TheBoards().largestNoPair); }
+void RuleScanDense110(benchmark::State& state) {
+    RuleScan(state, TheBoards().denseNoPair);
+}
+void BfsScanDense110(benchmark::State& state) {
+    BfsScan(state, TheBoards().denseNoPair);
+}
+void RuleScanLargestLevel(benchmark::State& state) {
+    RuleScan(state, TheBoards().largestNoPair);
+}
+void BfsScanLargestLevel(benchmark::State& state) {
+    BfsScan(state, TheBoards().largestNoPair);
+}
 
 BENCHMARK(RuleJoinsPairs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BfsJoinsPairs)->Unit(benchmark::kMicrosecond);

@@ -61,7 +61,8 @@ TEST(KeepFileAside, RenamesWithoutOverwritingEarlierOnes) {
         std::ofstream(file) << content;
         ASSERT_TRUE(KeepFileAside(file));
     }
-    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"prefs.corrupt", "prefs.corrupt.2", "prefs.corrupt.3"}));
+    EXPECT_EQ(folder.FileNames(),
+              (std::vector<std::string>{"prefs.corrupt", "prefs.corrupt.2", "prefs.corrupt.3"}));
     EXPECT_EQ(ReadFileBytes(folder / "prefs.corrupt"), "one");
     EXPECT_EQ(ReadFileBytes(folder / "prefs.corrupt.3"), "three");
 }

@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "bench/logic/bfs_path_search.h"
-#include "logic/random_source.h"
 #include "logic/filled_grid.h"
+#include "logic/random_source.h"
 #include "tests/logic/board_pictures.h"
 
 namespace PZMGame {
@@ -51,26 +51,47 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"SameColumnUpward", {"A", ".", "A"}, {0, 2}, {0, 0}, {{0, 2}, {0, 1}, {0, 0}}},
         // Straight is blocked and both one-corner candidates are the tiles themselves, so
         // the ring above the board carries the path.
-        PathCase{"StraightBlockedGoesAround", {"A.CA", "BDEF"}, {0, 0}, {3, 0},
+        PathCase{"StraightBlockedGoesAround",
+                 {"A.CA", "BDEF"},
+                 {0, 0},
+                 {3, 0},
                  {{0, 0}, {0, -1}, {1, -1}, {2, -1}, {3, -1}, {3, 0}}},
         PathCase{"OneCornerOnARowFirst", {"A.", ".A"}, {0, 0}, {1, 1}, {{0, 0}, {1, 0}, {1, 1}}},
-        PathCase{"OneCornerOnAColumnWhenRowCornerIsATile", {"AB", ".A"}, {0, 0}, {1, 1},
-                 {{0, 0}, {0, 1}, {1, 1}}},
-        PathCase{"AroundTheTopEdge", {"ABA.", "..C."}, {0, 0}, {2, 0},
+        PathCase{
+            "OneCornerOnAColumnWhenRowCornerIsATile", {"AB", ".A"}, {0, 0}, {1, 1}, {{0, 0}, {0, 1}, {1, 1}}},
+        PathCase{"AroundTheTopEdge",
+                 {"ABA.", "..C."},
+                 {0, 0},
+                 {2, 0},
                  {{0, 0}, {0, -1}, {1, -1}, {2, -1}, {2, 0}}},
-        PathCase{"AlongTheLeftRing", {"AB", "CD", "AE"}, {0, 0}, {0, 2},
+        PathCase{"AlongTheLeftRing",
+                 {"AB", "CD", "AE"},
+                 {0, 0},
+                 {0, 2},
                  {{0, 0}, {-1, 0}, {-1, 1}, {-1, 2}, {0, 2}}},
-        PathCase{"AlongTheRightRing", {"BA", "CD", "EA"}, {1, 0}, {1, 2},
+        PathCase{"AlongTheRightRing",
+                 {"BA", "CD", "EA"},
+                 {1, 0},
+                 {1, 2},
                  {{1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}}},
-        PathCase{"AlongTheBottomRing", {"BCD", "AEA"}, {0, 1}, {2, 1},
-                 {{0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}}},
+        PathCase{
+            "AlongTheBottomRing", {"BCD", "AEA"}, {0, 1}, {2, 1}, {{0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}}},
         // Both the second corner right of b and the one below it work: rightward wins.
-        PathCase{"TwoCornersRightwardBeforeDownward", {"A...", ".XX.", ".XA.", "...."}, {0, 0}, {2, 2},
+        PathCase{"TwoCornersRightwardBeforeDownward",
+                 {"A...", ".XX.", ".XA.", "...."},
+                 {0, 0},
+                 {2, 2},
                  {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}}},
         // Leftward from b is tried before downward when nothing on the right works.
-        PathCase{"TwoCornersLeftwardWhenRightFails", {"A.X.", "Y.A.", "...."}, {0, 0}, {2, 1},
+        PathCase{"TwoCornersLeftwardWhenRightFails",
+                 {"A.X.", "Y.A.", "...."},
+                 {0, 0},
+                 {2, 1},
                  {{0, 0}, {1, 0}, {1, 1}, {2, 1}}},
-        PathCase{"TwoCornersInsideTheGrid", {"AB..", ".CDA", "...."}, {0, 0}, {3, 1},
+        PathCase{"TwoCornersInsideTheGrid",
+                 {"AB..", ".CDA", "...."},
+                 {0, 0},
+                 {3, 1},
                  {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {3, 1}}},
         PathCase{"WalledInNoPath", {"EEEEE", "EAFAE", "EEEEE"}, {1, 1}, {3, 1}, {}},
         PathCase{"ThreeCornersNeededNoPath", {"A.B", "BBB", "B.A"}, {0, 0}, {2, 2}, {}}),
@@ -83,7 +104,8 @@ TEST(CheckToPointCanRemove, RemovedTileCountsAsEmpty) {
     testing::RemoveTile(board, {1, 0});
     EXPECT_EQ(flagByPoint(board, {1, 0}), BlockType_None);
     EXPECT_TRUE(Cell(board, {1, 0}).removed);
-    EXPECT_EQ(Show(CheckToPointCanRemove(board, Cell(board, {0, 0}), Cell(board, {2, 0}))), "(0,0)(1,0)(2,0)");
+    EXPECT_EQ(Show(CheckToPointCanRemove(board, Cell(board, {0, 0}), Cell(board, {2, 0}))),
+              "(0,0)(1,0)(2,0)");
 }
 
 TEST(CheckToPointCanRemove, LogsEveryPathPointOnlyOnSuccess) {
@@ -107,7 +129,8 @@ TEST(CheckToPointCanRemove, LogsEveryPathPointOnlyOnSuccess) {
 TEST(FlagByPoint, RingAndBeyondReadEmptyWithoutTrace) {
     const BlockRows board = LiveBoard({"AB", "CD"});
     base::ScopedLogCapture log;
-    for (GridPoint p : {GridPoint{-1, 0}, GridPoint{2, 0}, GridPoint{0, -1}, GridPoint{0, 2}, GridPoint{-1, -1}})
+    for (GridPoint p :
+         {GridPoint{-1, 0}, GridPoint{2, 0}, GridPoint{0, -1}, GridPoint{0, 2}, GridPoint{-1, -1}})
         EXPECT_EQ(flagByPoint(board, p), BlockType_None) << p.x << "," << p.y;
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(flagByPoint(board, {1, 0}), BlockType_Fill);
@@ -146,7 +169,8 @@ TEST(ConnectionRule, PathsStayWithinTheRingAndNeverRepeatAPoint) {
     for (int i = 0; i < cols * rows; ++i)
         for (int j = 0; j < cols * rows; ++j) {
             const GridPoint a{i % cols, i / cols}, b{j % cols, j / cols};
-            if (i == j || Cell(board, a).blockType != BlockType_Fill || Cell(board, b).blockType != BlockType_Fill)
+            if (i == j || Cell(board, a).blockType != BlockType_Fill ||
+                Cell(board, b).blockType != BlockType_Fill)
                 continue;
             const PointPath path = CheckToPointCanRemove(board, Cell(board, a), Cell(board, b));
             if (path.empty()) continue;

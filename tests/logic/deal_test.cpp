@@ -29,7 +29,7 @@ std::map<std::string, int> CountAnimals(const MapInfo& map) {
 }
 
 TEST(AnimalKindsForTiles, FormulaAcrossTheRange) {
-    const std::pair<int, int> cases[] = {{0, 4}, {8, 4}, {10, 4}, {16, 6}, {24, 9},
+    const std::pair<int, int> cases[] = {{0, 4},   {8, 4},   {10, 4},  {16, 6},  {24, 9},
                                          {40, 15}, {58, 21}, {59, 22}, {64, 22}, {100, 22}};
     for (auto [tiles, kinds] : cases) EXPECT_EQ(AnimalKindsForTiles(tiles), kinds) << tiles;
 }

@@ -16,7 +16,7 @@ TEST(ColorToHex, ChannelsRoundHalfToEven) {
         const char* hex;
     };
     for (const Case& c : {Case{{1, 1, 1, 1}, "FFFFFFFF"}, Case{{1, 0, 0, 1}, "FF0000FF"},
-                          Case{{0.5f, 0.25f, 0, 0}, "80400000"},  // 127.5 -> 128, 63.75 -> 64
+                          Case{{0.5f, 0.25f, 0, 0}, "80400000"},         // 127.5 -> 128, 63.75 -> 64
                           Case{{2, -1, std::nanf(""), 1}, "FF0000FF"}})  // out of range is clamped
         EXPECT_EQ(ColorToHex(c.color), c.hex);
 }
@@ -47,7 +47,8 @@ TEST(HexToColor, BadTextGivesTransparentBlackWithALogLine) {
 
 TEST(MD5EncryptString, DigestsTheUtf8Bytes) {
     EXPECT_EQ(MD5EncryptString(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(MD5EncryptString("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(MD5EncryptString("The quick brown fox jumps over the lazy dog"),
+              "9e107d9d372bb6826bd81d3542a419d6");
     EXPECT_EQ(MD5EncryptString("中文"), "a7bac2239fcdcb3a067903d8077c4a07");
 }
 

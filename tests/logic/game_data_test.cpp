@@ -20,8 +20,9 @@ protected:
 
 TEST_F(GameDataTest, FirstRunValuesAndTheyAreNotResetOnLaterRuns) {
     GameData::InitGameData();
-    const std::pair<const char*, int> firstRun[] = {{"bgm_on", 1},       {"actionmusic_on", 1}, {"refreshMap", 2},
-                                                    {"autoConnnect", 2}, {"useBomb", 1},        {"gameModel", 1}};
+    const std::pair<const char*, int> firstRun[] = {{"bgm_on", 1},     {"actionmusic_on", 1},
+                                                    {"refreshMap", 2}, {"autoConnnect", 2},
+                                                    {"useBomb", 1},    {"gameModel", 1}};
     for (const auto& [key, value] : firstRun) EXPECT_EQ(PlayerPrefs().GetInt(key), value) << key;
     EXPECT_FALSE(PlayerPrefs().HasKey("autoConnect"));  // two n: a different key
 
@@ -40,7 +41,8 @@ TEST_F(GameDataTest, PropCountsClampAtZeroAndLogEachChange) {
     struct Case {
         int stored, change, expected;
     };
-    for (const Case& c : {Case{0, -1, 0}, Case{1, -1, 0}, Case{2, 1, 3}, Case{0, -5, 0}, Case{INT32_MAX, 1, INT32_MAX}}) {
+    for (const Case& c :
+         {Case{0, -1, 0}, Case{1, -1, 0}, Case{2, 1, 3}, Case{0, -5, 0}, Case{INT32_MAX, 1, INT32_MAX}}) {
         PlayerPrefs().SetInt(keys::kUseBomb, c.stored);
         base::ScopedLogCapture log;
         GameData::UpdateUseBombNum(c.change);
@@ -100,18 +102,19 @@ TEST_F(GameDataTest, AdPacingRefusesOnlyWhileTheGapIsShorterThanTheLimit) {
         bool allowed;
     };
     const Case cases[] = {
-        {"", "30", now, true},                            // nothing shown yet
+        {"", "30", now, true},  // nothing shown yet
         {"1766000000000", "30", now + 29'999, false},
-        {"1766000000000", "30", now + 30'000, true},      // exactly the limit
-        {"1766000000000", "0", now, true},                // limit 0
-        {"1766000020000", "30", now, false},              // clock set back: still recent
-        {"1766000000000", "", now + 1, true},             // no limit stored
-        {"soon", "30", now, true},                        // not a time
+        {"1766000000000", "30", now + 30'000, true},  // exactly the limit
+        {"1766000000000", "0", now, true},            // limit 0
+        {"1766000020000", "30", now, false},          // clock set back: still recent
+        {"1766000000000", "", now + 1, true},         // no limit stored
+        {"soon", "30", now, true},                    // not a time
     };
     for (const Case& c : cases) {
         PlayerPrefs().SetString(keys::kRewardShown, c.shown);
         GameData::UpdateRewardlimit(c.limit);
-        EXPECT_EQ(GameData::CanShowRewardAds(c.now), c.allowed) << c.shown << " " << c.limit << " " << c.now - now;
+        EXPECT_EQ(GameData::CanShowRewardAds(c.now), c.allowed)
+            << c.shown << " " << c.limit << " " << c.now - now;
     }
     // The two kinds pace independently.
     PlayerPrefs().SetString(keys::kRewardShown, "1766000000000");

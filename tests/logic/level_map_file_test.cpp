@@ -25,11 +25,13 @@ TEST(ParseLevelMap, CellsLineEndingsAndMarks) {
         {"0,1,1,0", ".11.|"},
         {"1,,1", "1.1|"},
         {" 1,1 ,1", "..1|"},
-        {"1,0,\n0,1,", "1..|.1.|"},          // a trailing comma makes an empty last cell
-        {"1,1\r\n0,0\r\n", "11|..|"},        // CR LF, and a final break adds no row
-        {"1,1\r0,1\n1,0", "11|.1|1.|"},      // CR and LF mixed
-        {"\xEF\xBB\xBF" "1,0\n0,1", "1.|.1|"},  // byte-order mark skipped
-        {"01,1\n1,true", ".1|1.|"},          // only exactly "1" is a tile
+        {"1,0,\n0,1,", "1..|.1.|"},      // a trailing comma makes an empty last cell
+        {"1,1\r\n0,0\r\n", "11|..|"},    // CR LF, and a final break adds no row
+        {"1,1\r0,1\n1,0", "11|.1|1.|"},  // CR and LF mixed
+        {"\xEF\xBB\xBF"
+         "1,0\n0,1",
+         "1.|.1|"},                  // byte-order mark skipped
+        {"01,1\n1,true", ".1|1.|"},  // only exactly "1" is a tile
     };
     for (const auto& c : cases) {
         auto cells = ParseLevelMap(c.text, "test");
@@ -51,10 +53,11 @@ TEST(DeviceClassPrefix, StrictThresholdsInSinglePrecision) {
         int width, height;
         const char* prefix;
     };
-    for (const Case& c : {Case{1080, 2340, "LinkMap/iPhone/map_"}, Case{1080, 1920, "LinkMap/small_iPhone/map_"},
-                          Case{1536, 2048, "LinkMap/iPad/map_"}, Case{1000, 2000, "LinkMap/iPhone/map_"},
-                          Case{700, 1000, "LinkMap/small_iPhone/map_"}, Case{7, 10, "LinkMap/small_iPhone/map_"},
-                          Case{701, 1000, "LinkMap/iPad/map_"}, Case{501, 1000, "LinkMap/small_iPhone/map_"}})
+    for (const Case& c :
+         {Case{1080, 2340, "LinkMap/iPhone/map_"}, Case{1080, 1920, "LinkMap/small_iPhone/map_"},
+          Case{1536, 2048, "LinkMap/iPad/map_"}, Case{1000, 2000, "LinkMap/iPhone/map_"},
+          Case{700, 1000, "LinkMap/small_iPhone/map_"}, Case{7, 10, "LinkMap/small_iPhone/map_"},
+          Case{701, 1000, "LinkMap/iPad/map_"}, Case{501, 1000, "LinkMap/small_iPhone/map_"}})
         EXPECT_EQ(DeviceClassPrefix(c.width, c.height), c.prefix) << c.width << "x" << c.height;
 }
 

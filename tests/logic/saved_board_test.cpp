@@ -24,7 +24,7 @@ MapInfo SampleBoard() {
     map.starObtained = 3;
     map.m_blockBaseInfoList = {
         {{BlockType_Fill, "Panda", 0, 0}, {BlockType_None, std::nullopt, 0, 1}, {BlockType_Fill, "", 0, 2}},
-        {},                                                        // a row of no cells keeps its length
+        {},  // a row of no cells keeps its length
         {{BlockType_Fill, "熊猫", -1, 99}, {BlockType_None, std::nullopt, 2, 1}},  // a short row too
     };
     return map;
@@ -40,7 +40,7 @@ TEST_F(SavedBoards, EveryFieldSurvivesAWriteAndARead) {
     const auto read = BaseMapInfoByLevels(7);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, SampleBoard());
-    EXPECT_FALSE(read->m_blockBaseInfoList[0][1].animationName);  // absent stays absent
+    EXPECT_FALSE(read->m_blockBaseInfoList[0][1].animationName);   // absent stays absent
     EXPECT_EQ(read->m_blockBaseInfoList[0][2].animationName, "");  // empty stays empty
 }
 
@@ -53,7 +53,8 @@ TEST_F(SavedBoards, UndecodableFilesGiveNoneWithALogLine) {
     const std::string good = EncodeMapInfo(SampleBoard());
     std::string flipped = good;
     flipped[20] ^= 0x01;
-    for (const std::string& bytes : {std::string(), std::string("PZMB"), good.substr(0, good.size() - 3), flipped}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("PZMB"), good.substr(0, good.size() - 3), flipped}) {
         std::ofstream(MapInfoPersistencePath(7), std::ios::binary) << bytes;
         base::ScopedLogCapture log;
         EXPECT_FALSE(BaseMapInfoByLevels(7)) << bytes.size();
@@ -79,13 +80,33 @@ TEST(SavedBoardCodec, RejectsIntactRecordsWithImpossibleContent) {
     };
     const std::string cases[] = {
         sealed([](base::ByteWriter& out) { out.U32(0xFFFFFFFF); }),  // rows beyond the file
-        sealed([](base::ByteWriter& out) { out.U32(1); out.U32(0x7FFFFFFF); }),  // cells beyond it
-        sealed([&](base::ByteWriter& out) { out.U32(1); out.U32(1); cell(out, 2, 0); }),  // no such type
-        sealed([&](base::ByteWriter& out) { out.U32(1); out.U32(1); cell(out, 1, 7); }),  // bad name tag
-        sealed([&](base::ByteWriter& out) { out.U32(1); out.U32(1); cell(out, 1, 0); out.U8(0); }),  // extra
+        sealed([](base::ByteWriter& out) {
+            out.U32(1);
+            out.U32(0x7FFFFFFF);
+        }),  // cells beyond it
+        sealed([&](base::ByteWriter& out) {
+            out.U32(1);
+            out.U32(1);
+            cell(out, 2, 0);
+        }),  // no such type
+        sealed([&](base::ByteWriter& out) {
+            out.U32(1);
+            out.U32(1);
+            cell(out, 1, 7);
+        }),  // bad name tag
+        sealed([&](base::ByteWriter& out) {
+            out.U32(1);
+            out.U32(1);
+            cell(out, 1, 0);
+            out.U8(0);
+        }),  // extra
     };
     for (const auto& bytes : cases) EXPECT_FALSE(DecodeMapInfo(bytes));
-    EXPECT_TRUE(DecodeMapInfo(sealed([&](base::ByteWriter& out) { out.U32(1); out.U32(1); cell(out, 1, 0); })));
+    EXPECT_TRUE(DecodeMapInfo(sealed([&](base::ByteWriter& out) {
+        out.U32(1);
+        out.U32(1);
+        cell(out, 1, 0);
+    })));
 }
 
 TEST_F(SavedBoards, LatestWinReplacesTheResultEvenWhenLower) {
@@ -138,8 +159,9 @@ TEST_F(PreloadGameMapTest, ReadsTheFileOfTheScreensDeviceClass) {
         int width, height;
         const char* file;
     };
-    for (const Case& c : {Case{1080, 2340, "LinkMap/iPhone/map_4.csv"}, Case{1080, 1920, "LinkMap/small_iPhone/map_4.csv"},
-                          Case{1536, 2048, "LinkMap/iPad/map_4.csv"}}) {
+    for (const Case& c :
+         {Case{1080, 2340, "LinkMap/iPhone/map_4.csv"}, Case{1080, 1920, "LinkMap/small_iPhone/map_4.csv"},
+          Case{1536, 2048, "LinkMap/iPad/map_4.csv"}}) {
         std::filesystem::remove_all(assets_.path() / "LinkMap");
         std::filesystem::remove(MapInfoPersistencePath(4));
         WriteAsset(c.file, "1,1,1,1,1,1,1,1,1,1");

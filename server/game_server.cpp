@@ -42,7 +42,9 @@ GameServer::GameServer(ServerOptions options, GameStore& store)
     }
     http_->set_payload_max_length(kMaxBodyBytes);
     http_->set_keep_alive_max_count(1000);
-    http_->set_keep_alive_timeout(5);
+    // Idle connections are closed soon: a stop waits for them, and the game
+    // sends a request only now and then.
+    http_->set_keep_alive_timeout(1);
     http_->set_read_timeout(5, 0);
     http_->set_write_timeout(5, 0);
     AddRoutes();

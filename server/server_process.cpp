@@ -56,6 +56,10 @@ pid_t Spawn(const ServerLaunch& launch, int& output, std::string& error) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    if (!launch.logFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, launch.logFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+    }
     auto args = Arguments(launch);
     auto env = Environment(launch);
     auto argv = Pointers(args);

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 
 namespace net::testing {
 namespace {
@@ -24,7 +26,7 @@ TempFolder::~TempFolder() {
 }
 
 TestServer::TestServer(std::vector<std::string> extraArgs)
-    : folder_(NewTempFolder()), database_(folder_ / "server.db"), extraArgs_(std::move(extraArgs)) {
+    : folder_(NewTempFolder()), database_(folder_ / "server.db"), log_(folder_ / "server.log"), extraArgs_(std::move(extraArgs)) {
     Restart();
 }
 
@@ -40,8 +42,14 @@ bool TestServer::Restart() {
     launch.binary = PZM_SERVER_BINARY;
     launch.database = database_;
     launch.extraArgs = extraArgs_;
+    launch.logFile = log_;
     process_ = server::ServerProcess::Start(launch, error_);
     return Running();
+}
+
+std::string TestServer::Log() const {
+    std::ifstream in(log_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 int TestServer::Stop() {

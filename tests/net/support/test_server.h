@@ -22,6 +22,8 @@ public:
     std::string ApiBase() const { return process_->ApiBase(); }
     std::string Url(const std::string& endpoint) const { return ApiBase() + endpoint; }
     const std::filesystem::path& Database() const { return database_; }
+    // Everything the server wrote to its standard error so far.
+    std::string Log() const;
 
     // Stops and starts again on the same database (a new port).
     bool Restart();
@@ -31,6 +33,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path database_;
+    std::filesystem::path log_;
     std::vector<std::string> extraArgs_;
     std::unique_ptr<server::ServerProcess> process_;
     std::string error_;

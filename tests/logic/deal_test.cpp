@@ -95,6 +95,19 @@ TEST(DealMapInfo, SeededDealsRepeatAndFreshOnesDiffer) {
     EXPECT_NE(DealMapInfo(5, Tiles(40)), DealMapInfo(5, Tiles(40)));
 }
 
+TEST(DealMapInfo, SeededDealIsTheSameOnEveryPlatform) {
+    // The level tool measures its shares on seeded deals; the generator and the
+    // draw are fixed by the language standard and by our own rejection step, so
+    // this board must never change. On a mismatch the actual deal is printed.
+    ShuffleRandom random(12345);
+    const MapInfo map = DealMapInfo(1, Tiles(10, 5), random);
+    std::string names;
+    for (const auto& row : map.m_blockBaseInfoList)
+        for (const auto& cell : row) names += *cell.animationName + " ";
+    EXPECT_EQ(names,
+              "Mouse Penguin CatOrange BunnyPink Penguin BunnyPink CatOrange Mouse CatOrange CatOrange ");
+}
+
 TEST(ListRandom, SmallListsAndTheDrawRange) {
     std::vector<std::string> empty;
     ListRandom(empty);

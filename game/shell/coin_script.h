@@ -1,0 +1,29 @@
+#pragma once
+// CoinScript: the label that lists the player's three prop counts.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Label;
+}
+
+namespace PZMGame {
+
+class CoinScript : public engine::Component {
+public:
+    engine::Ref<engine::Label> coinNumberLabel;
+
+    // Rewrites the label from the stored counts (the shop calls it after a reward).
+    void RefreshUI();
+    // The label's markup for the three counts; the odd closing tags are part
+    // of the text as the game has always shown it.
+    static std::string CoinText(int refreshMap, int autoConnect, int useBomb);
+
+protected:
+    void Start() override;
+};
+
+}  // namespace PZMGame

@@ -23,6 +23,9 @@
 //     (locals run their destructors) and its state reads Cancelled. Stopping
 //     is safe from inside the coroutine itself and safe to repeat.
 //   - An exception escaping a coroutine is logged and the coroutine cancelled.
+//   - Prefer Destroy (deferred) over DestroyImmediate for a coroutine's own
+//     object: after DestroyImmediate the owner is gone, and the coroutine must
+//     reach its next co_await without touching it.
 
 #include <coroutine>
 #include <functional>

@@ -2,7 +2,7 @@
 // Creating, destroying and looking up scene objects of the running Runtime.
 //
 // Destroy is deferred: the object is marked now (skipped by GameObject::Find
-// and no longer updated, still usable until the end of the frame's destroy
+// and no longer updated, nor is anything below it; still usable until the end of the frame's destroy
 // step) and freed in that step. With a delay it lives on normally until
 // `delaySeconds` of game time have passed, then goes the same way. Destroying a destroyed
 // or null object does nothing. See component.h for the OnDestroy order.

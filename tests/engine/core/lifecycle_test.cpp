@@ -13,8 +13,8 @@ using enginetest::Recorder;
 using enginetest::Take;
 
 TEST(Lifecycle, FullOrderOfOneComponent) {
+    EventLog log;  // outlives the runtime, whose teardown still records
     Runtime rt;
-    EventLog log;
     engine::GameObject* obj = CreateObject("A");
     auto* rec = obj->AddComponent<Recorder>(log, "a");
     EXPECT_EQ(Take(log), (EventLog{"a.Awake", "a.OnEnable"}));
@@ -36,8 +36,8 @@ TEST(Lifecycle, FullOrderOfOneComponent) {
 }
 
 TEST(Lifecycle, UpdatesRunInCreationOrderNotHierarchyOrder) {
+    EventLog log;  // outlives the runtime, whose teardown still records
     Runtime rt;
-    EventLog log;
     engine::GameObject* parent = CreateObject("P");
     engine::GameObject* child = CreateObject("C");
     child->AddComponent<Recorder>(log, "child");
@@ -51,8 +51,8 @@ TEST(Lifecycle, UpdatesRunInCreationOrderNotHierarchyOrder) {
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    EventLog log;  // outlives the runtime, whose teardown still records
     Runtime rt;
-    EventLog log;
     auto* spawner = CreateObject("Spawner")->AddComponent<Recorder>(log, "s");
     bool spawned = false;
     spawner->onUpdate = [&] {
@@ -68,8 +68,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, InactiveObjectAwakesWhenFirstActivated) {
+    EventLog log;  // outlives the runtime, whose teardown still records
     Runtime rt;
-    EventLog log;
     engine::GameObject* popup = CreateObject("Popup");
     popup->SetActive(false);
     popup->AddComponent<Recorder>(log, "p");
@@ -109,8 +109,8 @@ TEST(Lifecycle, BuildScopeLetsWiringSetFieldsBeforeAwake) {
 }
 
 TEST(Lifecycle, DestroyedTreeCallsOnDestroyParentFirstWithTreeStillReachable) {
+    EventLog log;  // outlives the runtime, whose teardown still records
     Runtime rt;
-    EventLog log;
     engine::GameObject* root = CreateObject("Root");
     engine::GameObject* a = CreateObject("A");
     engine::GameObject* b = CreateObject("B");
@@ -138,8 +138,8 @@ TEST(Lifecycle, DestroyedTreeCallsOnDestroyParentFirstWithTreeStillReachable) {
 }
 
 TEST(Lifecycle, OnDestroyOnlyForAwokenComponentsAndDestroyDuringOnDestroyIsSafe) {
+    EventLog log;  // outlives the runtime, whose teardown still records
     Runtime rt;
-    EventLog log;
     engine::GameObject* never = CreateObject("Never");
     never->SetActive(false);
     never->AddComponent<Recorder>(log, "never");
@@ -159,8 +159,8 @@ TEST(Lifecycle, OnDestroyOnlyForAwokenComponentsAndDestroyDuringOnDestroyIsSafe)
 }
 
 TEST(Lifecycle, DestroyImmediateDuringUpdateSkipsTheVictimsUpdate) {
+    EventLog log;  // outlives the runtime, whose teardown still records
     Runtime rt;
-    EventLog log;
     auto* first = CreateObject("First")->AddComponent<Recorder>(log, "first");
     engine::GameObject* victim = CreateObject("Victim");
     victim->AddComponent<Recorder>(log, "victim");
@@ -175,8 +175,8 @@ TEST(Lifecycle, DestroyImmediateDuringUpdateSkipsTheVictimsUpdate) {
 }
 
 TEST(Lifecycle, DestroyingOneComponentKeepsTheObject) {
+    EventLog log;  // outlives the runtime, whose teardown still records
     Runtime rt;
-    EventLog log;
     engine::GameObject* obj = CreateObject("Obj");
     auto* keep = obj->AddComponent<Recorder>(log, "keep");
     auto* drop = obj->AddComponent<Recorder>(log, "drop");

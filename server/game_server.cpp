@@ -12,6 +12,7 @@
 namespace server {
 namespace {
 constexpr std::size_t kMaxBodyBytes = 16 * 1024;
+constexpr std::size_t kWorkerThreads = 64;
 constexpr const char* kApiRoot = "/api/v1/";
 
 using EndpointFn = Answer (*)(const net::FormFields&, const EndpointConfig&, GameStore&, std::int64_t);
@@ -40,7 +41,11 @@ GameServer::GameServer(ServerOptions options, GameStore& store)
     } else {
         http_ = std::make_unique<httplib::Server>();
     }
+    // Each open connection holds a worker for as long as it is kept alive, so
+    // the pool is sized for many players rather than for the number of cores.
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     http_->set_payload_max_length(kMaxBodyBytes);
+    http_->set_tcp_nodelay(true);  // answers go out at once, not after a delayed ACK
     http_->set_keep_alive_max_count(1000);
     // Idle connections are closed soon: a stop waits for them, and the game
     // sends a request only now and then.

@@ -1,6 +1,7 @@
 #include "logic/game_environment.h"
 
 #include <memory>
+#include <system_error>
 
 namespace PZMGame {
 namespace {
@@ -19,6 +20,9 @@ Environment& Current() {
 void SetDataFolders(DataFolders folders) {
     auto& environment = Current();
     environment.folders = std::move(folders);
+    // Saved boards and preferences are written straight into this folder.
+    std::error_code ignored;
+    std::filesystem::create_directories(environment.folders.persistentData, ignored);
     environment.prefs.reset();  // read from the new folder on first use
 }
 

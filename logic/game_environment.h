@@ -17,8 +17,8 @@ struct DataFolders {
     std::filesystem::path persistentData;
 };
 
-// Also closes the player preferences; the next PlayerPrefs() reads them, once,
-// from the new persistent-data folder.
+// Creates the persistent-data folder when missing and closes the player
+// preferences: the next PlayerPrefs() reads them, once, from the new folder.
 void SetDataFolders(DataFolders folders);
 const DataFolders& CurrentDataFolders();
 

@@ -44,6 +44,16 @@ TEST_F(SavedBoards, EveryFieldSurvivesAWriteAndARead) {
     EXPECT_EQ(read->m_blockBaseInfoList[0][2].animationName, "");  // empty stays empty
 }
 
+TEST(DataFolders, TheDataFolderIsCreatedWhenMissing) {
+    base::testing::TempFolder root;
+    SetDataFolders({root.path(), root / "deep" / "data"});
+    MapInfo map;
+    map.gameLevels = 2;
+    EXPECT_TRUE(GameDataManager::UpdateMapInfo(map));
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(2), map);
+    SetDataFolders({".", "."});
+}
+
 TEST_F(SavedBoards, MissingLevelGivesNoneAndCreatesNothing) {
     EXPECT_FALSE(BaseMapInfoByLevels(5));
     EXPECT_TRUE(data_.FileNames().empty());

@@ -88,7 +88,8 @@ void CannedPeer::Serve() {
                 clients.push_back({fd, {}});
             }
         }
-        for (std::size_t i = 0; i < clients.size(); ++i) {
+        const std::size_t polled = waiting.size() - 2;  // a client accepted just now was not polled
+        for (std::size_t i = 0; i < polled; ++i) {
             if (!(waiting[i + 2].revents & (POLLIN | POLLHUP))) continue;
             Client& client = clients[i];
             char buffer[4096];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "bench/logic/bfs_path_search.h"
 #include "logic/filled_grid.h"
@@ -231,6 +233,108 @@ TEST(ConnectionRule, AgreesWithABreadthFirstSearchOnRandomBoards) {
                 ASSERT_LE(turns, 2) << Show(path);
                 for (std::size_t k = 1; k + 1 < path.size(); ++k)
                     ASSERT_EQ(flagByPoint(grid, path[k]), BlockType_None) << Show(path);
+            }
+    }
+}
+
+// The search written the plain way, building every candidate list before using
+// it, as a reference for both the path and the cells the search reads.
+struct ListBuildingSearch {
+    const FilledGrid& grid;
+
+    BlockType Flag(GridPoint p) const { return flagByPoint(grid, p); }
+
+    PointPath NoCorner(GridPoint a, GridPoint b) const {
+        if (a.x != b.x && a.y != b.y) return {};
+        const PointPath candidates =
+            a.y == b.y ? rangeListTwoPoint(a.x, b.x, a.y, true) : rangeListTwoPoint(a.y, b.y, a.x, false);
+        PointPath accepted;
+        for (GridPoint p : candidates) {
+            if (!(p == a || p == b || Flag(p) != BlockType_Fill)) return {};
+            accepted.push_back(p);
+        }
+        return accepted;
+    }
+
+    static void AppendNew(PointPath& path, const PointPath& tail) {
+        for (GridPoint p : tail)
+            if (std::find(path.begin(), path.end(), p) == path.end()) path.push_back(p);
+    }
+
+    PointPath OneCorner(GridPoint a, GridPoint b) const {
+        for (GridPoint c : {GridPoint{b.x, a.y}, GridPoint{a.x, b.y}}) {
+            if (Flag(c) != BlockType_None) continue;
+            const PointPath first = NoCorner(a, c);
+            if (first.empty()) continue;
+            const PointPath second = NoCorner(c, b);
+            if (second.empty()) continue;
+            PointPath path;
+            AppendNew(path, first);
+            AppendNew(path, second);
+            return path;
+        }
+        return {};
+    }
+
+    PointPath Neighbours(GridPoint point, bool coordinateY, bool positive, int flag) const {
+        PointPath points;
+        const int step = positive ? 1 : -1;
+        for (int i = (coordinateY ? point.y : point.x) + step; positive ? i <= flag : i >= -1; i += step) {
+            const GridPoint p = coordinateY ? GridPoint{point.x, i} : GridPoint{i, point.y};
+            if (Flag(p) != BlockType_None) break;
+            points.push_back(p);
+        }
+        return points;
+    }
+
+    PointPath TwoCorner(GridPoint a, GridPoint b) const {
+        const int cols = grid.colCount(), rows = grid.rowCount();
+        PointPath candidates = Neighbours(b, false, true, cols);
+        for (const PointPath& more : {Neighbours(b, false, false, cols), Neighbours(b, true, true, rows),
+                                      Neighbours(b, true, false, rows)})
+            candidates.insert(candidates.end(), more.begin(), more.end());
+        for (GridPoint p : candidates) {
+            const PointPath middle = OneCorner(a, p);
+            if (middle.empty()) continue;
+            PointPath path{a};
+            AppendNew(path, middle);
+            AppendNew(path, {b});
+            return path;
+        }
+        return {};
+    }
+
+    PointPath Path(GridPoint a, GridPoint b) const {
+        if (auto path = NoCorner(a, b); !path.empty()) return path;
+        if (auto path = OneCorner(a, b); !path.empty()) return path;
+        return TwoCorner(a, b);
+    }
+};
+
+TEST(ConnectionRule, ReadsTheSameCellsInTheSameOrderAsBuildingTheLists) {
+    ShuffleRandom random(7);
+    for (int board = 0; board < 60; ++board) {
+        const int cols = 1 + static_cast<int>(UniformBelow(random, 7));
+        const int rows = 1 + static_cast<int>(UniformBelow(random, 7));
+        FilledGrid grid(cols, rows);
+        std::vector<GridPoint> tiles;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < cols; ++x)
+                if (UniformBelow(random, 100) < 55) {
+                    grid.set(x, y, BlockType_Fill);
+                    tiles.push_back({x, y});
+                }
+        const ListBuildingSearch reference{grid};
+        for (GridPoint a : tiles)
+            for (GridPoint b : tiles) {
+                if (a == b) continue;
+                base::ScopedLogCapture expectedLog;
+                const PointPath expected = reference.Path(a, b);
+                const auto expectedLines = expectedLog.lines();
+                base::ScopedLogCapture actualLog;
+                const PointPath actual = ConnectionPath(grid, a, b);
+                ASSERT_EQ(Show(actual), Show(expected)) << "board " << board;
+                ASSERT_EQ(actualLog.lines(), expectedLines) << "board " << board << Show({a, b});
             }
     }
 }

@@ -1,0 +1,147 @@
+#include "tools/levels/deal_solver.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "logic/connection_rule.h"
+#include "logic/filled_grid.h"
+
+namespace PZMTools {
+namespace {
+using PZMGame::BlockType_Fill;
+using PZMGame::BlockType_None;
+using PZMGame::FilledGrid;
+using PZMGame::GridPoint;
+
+// The tiles still on the board, grouped by animal. Whether a tile is still
+// there is read from the grid; a group drops its points as they go.
+struct Board {
+    FilledGrid grid;
+    std::vector<std::vector<GridPoint>> animals;
+};
+
+bool Joinable(const FilledGrid& grid, GridPoint a, GridPoint b) {
+    return PZMGame::CanConnect(grid, a, b);
+}
+
+void RemovePair(Board& board, std::size_t animal, std::size_t i, std::size_t j) {
+    auto& tiles = board.animals[animal];
+    board.grid.set(tiles[i].x, tiles[i].y, BlockType_None);
+    board.grid.set(tiles[j].x, tiles[j].y, BlockType_None);
+    tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(j));  // j > i
+    tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// Clears all of `tiles` by their own moves if some order allows it, leaving
+// the grid emptied; otherwise leaves the grid as it was.
+bool ClearAlone(FilledGrid& grid, std::vector<GridPoint> tiles) {
+    if (tiles.empty()) return true;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+            if (!Joinable(grid, tiles[i], tiles[j])) continue;
+            grid.set(tiles[i].x, tiles[i].y, BlockType_None);
+            grid.set(tiles[j].x, tiles[j].y, BlockType_None);
+            std::vector<GridPoint> rest;
+            for (std::size_t k = 0; k < tiles.size(); ++k)
+                if (k != i && k != j) rest.push_back(tiles[k]);
+            if (ClearAlone(grid, rest)) return true;
+            grid.set(tiles[i].x, tiles[i].y, BlockType_Fill);
+            grid.set(tiles[j].x, tiles[j].y, BlockType_Fill);
+        }
+    return false;
+}
+
+// Makes every move that no solution can regret, until none is left.
+void MakeSafeMoves(Board& board) {
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (auto& tiles : board.animals) {
+            if (tiles.empty()) continue;
+            if (ClearAlone(board.grid, tiles)) {
+                tiles.clear();
+                progress = true;
+            }
+        }
+    }
+}
+
+bool Empty(const Board& board) {
+    for (const auto& tiles : board.animals)
+        if (!tiles.empty()) return false;
+    return true;
+}
+
+std::string Key(const FilledGrid& grid) {
+    std::string key(static_cast<std::size_t>(grid.colCount() * grid.rowCount() + 7) / 8, '\0');
+    std::size_t bit = 0;
+    for (int y = 0; y < grid.rowCount(); ++y)
+        for (int x = 0; x < grid.colCount(); ++x, ++bit)
+            if (grid.blockTypeAt(x, y) == BlockType_Fill)
+                key[bit / 8] = static_cast<char>(key[bit / 8] | (1 << (bit % 8)));
+    return key;
+}
+
+class Search {
+public:
+    explicit Search(std::int64_t budget) : budget_(budget) {}
+
+    bool Clears(Board board) {
+        MakeSafeMoves(board);
+        if (Empty(board)) return true;
+        if (outcome_.nodes >= budget_) {
+            outcome_.budgetExhausted = true;
+            return false;
+        }
+        ++outcome_.nodes;
+        std::string key = Key(board.grid);
+        if (deadEnds_.contains(key)) return false;
+        for (std::size_t animal = 0; animal < board.animals.size(); ++animal) {
+            const auto& tiles = board.animals[animal];
+            if (tiles.size() < 4) continue;
+            for (std::size_t i = 0; i < tiles.size(); ++i)
+                for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+                    if (!Joinable(board.grid, tiles[i], tiles[j])) continue;
+                    Board next = board;
+                    RemovePair(next, animal, i, j);
+                    if (Clears(std::move(next))) return true;
+                    if (outcome_.budgetExhausted) return false;
+                }
+        }
+        deadEnds_.insert(std::move(key));
+        return false;
+    }
+
+    SolveOutcome outcome_;
+
+private:
+    std::int64_t budget_;
+    std::unordered_set<std::string> deadEnds_;
+};
+
+Board BoardOf(const PZMGame::MapInfo& dealt) {
+    Board board{FilledGrid::FromRows(dealt.m_blockBaseInfoList), {}};
+    std::vector<std::string> names;
+    for (const auto& row : dealt.m_blockBaseInfoList)
+        for (const auto& cell : row) {
+            if (cell.blockType != BlockType_Fill) continue;
+            const std::string& name = cell.animationName.value_or(std::string());
+            std::size_t animal = 0;
+            while (animal < names.size() && names[animal] != name) ++animal;
+            if (animal == names.size()) {
+                names.push_back(name);
+                board.animals.emplace_back();
+            }
+            board.animals[animal].push_back(GridPoint{cell.colIndex, cell.rowIndex});
+        }
+    return board;
+}
+}  // namespace
+
+SolveOutcome SolveDeal(const PZMGame::MapInfo& dealt, std::int64_t nodeBudget) {
+    Search search(nodeBudget);
+    search.outcome_.cleared = search.Clears(BoardOf(dealt));
+    return search.outcome_;
+}
+
+}  // namespace PZMTools

@@ -176,7 +176,9 @@ TEST(Sequences, PartsIntervalsCallbacksAndCompletionInOrder) {
     for (const auto& step : steps) {
         rt.Frame(step.dt);
         EXPECT_EQ(log, step.expected);
-        if (step.scaleX > 0) EXPECT_NEAR(tile->localScale.x, step.scaleX, 1e-4f);
+        if (step.scaleX > 0) {
+            EXPECT_NEAR(tile->localScale.x, step.scaleX, 1e-4f);
+        }
     }
     EXPECT_NEAR(tile->localPosition.x, 1, 1e-4f) << "joined part ran alongside";
     EXPECT_EQ(s.state(), TweenState::Finished);

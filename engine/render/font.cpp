@@ -1,0 +1,148 @@
+#include "engine/render/font.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/log.h"
+#include "engine/core/resources.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPageSize = 512;
+constexpr int kPadding = 1;  // keeps linear filtering from bleeding between glyphs
+
+std::unique_ptr<FontBackend>& BackendSlot() {
+    static std::unique_ptr<FontBackend> backend;
+    return backend;
+}
+
+std::shared_ptr<Font>& DefaultSlot() {
+    static std::shared_ptr<Font> font;
+    return font;
+}
+
+bool IsFontFile(const std::filesystem::path& p) {
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".ttf" || ext == ".ttc" || ext == ".otf";
+}
+
+}  // namespace
+
+FontBackend* InstalledFontBackend() { return BackendSlot().get(); }
+void InstallFontBackend(std::unique_ptr<FontBackend> backend) { BackendSlot() = std::move(backend); }
+
+// --- FontAtlas ---------------------------------------------------------------
+
+FontAtlas::FontAtlas(std::vector<std::unique_ptr<FontFace>> faces) : faces_(std::move(faces)) {}
+
+int FontAtlas::ascent() const { return faces_.empty() ? 0 : faces_.front()->ascent(); }
+int FontAtlas::descent() const { return faces_.empty() ? 0 : faces_.front()->descent(); }
+int FontAtlas::lineSkip() const { return faces_.empty() ? 0 : faces_.front()->lineSkip(); }
+
+const FontAtlas::Glyph& FontAtlas::Get(char32_t c) {
+    if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+    Glyph glyph;
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        if (faces_[i]->HasGlyph(c)) {
+            glyph.face = static_cast<int>(i);
+            break;
+        }
+    }
+    // A glyph no file has is drawn by the first file (its "missing" box).
+    FontFace* face = faces_.empty() ? nullptr : faces_[static_cast<size_t>(std::max(glyph.face, 0))].get();
+    if (face != nullptr) {
+        glyph.advance = face->Advance(c);
+        PixelImage bitmap;
+        if (c > U' ' && face->Rasterize(c, bitmap) && !bitmap.empty()) Pack(bitmap, glyph);
+    }
+    return glyphs_.emplace(c, glyph).first->second;
+}
+
+float FontAtlas::Kerning(const Glyph& left, char32_t leftChar, const Glyph& right, char32_t rightChar) {
+    if (left.face < 0 || left.face != right.face) return 0;
+    return faces_[static_cast<size_t>(left.face)]->Kerning(leftChar, rightChar);
+}
+
+bool FontAtlas::Pack(const PixelImage& bitmap, Glyph& glyph) {
+    const int w = std::min(bitmap.width, kPageSize - 2 * kPadding);
+    const int h = std::min(bitmap.height, kPageSize - 2 * kPadding);
+    if (pages_.empty() || shelfX_ + w + kPadding > kPageSize) {
+        shelfX_ = kPadding;
+        shelfY_ += shelfHeight_ + kPadding;
+        shelfHeight_ = 0;
+    }
+    if (pages_.empty() || shelfY_ + h + kPadding > kPageSize) {
+        pages_.push_back(Texture::Create(kPageSize, kPageSize, "glyphs"));
+        shelfX_ = kPadding;
+        shelfY_ = kPadding;
+        shelfHeight_ = 0;
+    }
+    Texture& page = *pages_.back();
+    PixelImage& pixels = page.EditPixels();
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(bitmap.at(0, y), static_cast<size_t>(w) * 4, pixels.at(shelfX_, shelfY_ + y));
+    }
+    page.Apply();
+    glyph.texture = &page;
+    glyph.width = w;
+    glyph.height = h;
+    glyph.u0 = static_cast<float>(shelfX_) / kPageSize;
+    glyph.v0 = static_cast<float>(shelfY_) / kPageSize;
+    glyph.u1 = static_cast<float>(shelfX_ + w) / kPageSize;
+    glyph.v1 = static_cast<float>(shelfY_ + h) / kPageSize;
+    shelfX_ += w + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return true;
+}
+
+// --- Font --------------------------------------------------------------------
+
+Font::Font(std::vector<std::string> files) : files_(std::move(files)) {}
+
+std::vector<std::string> Font::DefaultFiles() {
+    std::vector<std::string> files;
+    std::error_code error;
+    const std::filesystem::path folder(Resources::FullPath("Fonts"));
+    if (std::filesystem::is_directory(folder, error)) {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.is_regular_file() && IsFontFile(entry.path())) found.push_back(entry.path().string());
+        }
+        std::sort(found.begin(), found.end());
+        if (!found.empty()) files.push_back(found.front());
+    }
+    if (std::filesystem::exists(kSystemFontFile, error)) files.emplace_back(kSystemFontFile);
+    return files;
+}
+
+std::shared_ptr<Font> Font::Default() {
+    auto& slot = DefaultSlot();
+    if (!slot) {
+        auto files = DefaultFiles();
+        if (files.empty()) base::DebugLog("no font found: labels draw nothing");
+        slot = std::make_shared<Font>(std::move(files));
+    }
+    return slot;
+}
+
+void Font::SetDefault(std::shared_ptr<Font> font) { DefaultSlot() = std::move(font); }
+
+FontAtlas* Font::Atlas(int pixelSize, bool bold) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = atlases_.find(key); it != atlases_.end()) return it->second->usable() ? it->second.get() : nullptr;
+    FontBackend* backend = InstalledFontBackend();
+    if (backend == nullptr) return nullptr;
+    std::vector<std::unique_ptr<FontFace>> faces;
+    for (const std::string& file : files_) {
+        if (auto face = backend->Open(file, pixelSize, bold)) faces.push_back(std::move(face));
+    }
+    auto& atlas = atlases_[key];
+    atlas = std::make_unique<FontAtlas>(std::move(faces));
+    return atlas->usable() ? atlas.get() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// Fonts for labels: one or more font files (the first that has a glyph draws
+// it, so a second file can fill in what the first lacks), opened at the
+// pixel sizes the text is drawn at, with glyphs cached in atlas textures.
+//
+// The default font is the first file in the resource folder "Fonts/" (ttf,
+// ttc or otf) when there is one, else WenQuanYi Micro Hei from the system
+// (/usr/share/fonts/truetype/wqy/wqy-microhei.ttc), which covers Latin,
+// digits and simplified and traditional Chinese in one face. When both
+// exist the system font is kept as the fallback.
+//
+// The backend (SDL_ttf in engine/sdl) opens the files behind FontBackend.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/pixel_image.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// One file at one pixel size and style.
+class FontFace {
+public:
+    virtual ~FontFace() = default;
+    virtual int ascent() const = 0;    // pixels above the baseline
+    virtual int descent() const = 0;   // pixels below the baseline, positive
+    virtual int lineSkip() const = 0;  // baseline to baseline
+    virtual bool HasGlyph(char32_t c) const = 0;
+    virtual float Advance(char32_t c) = 0;
+    virtual float Kerning(char32_t left, char32_t right) = 0;
+    // White glyph with alpha; its top-left corner belongs at
+    // (pen x, baseline - ascent). An empty image for blank glyphs.
+    virtual bool Rasterize(char32_t c, PixelImage& out) = 0;
+};
+
+class FontBackend {
+public:
+    virtual ~FontBackend() = default;
+    virtual std::unique_ptr<FontFace> Open(const std::string& file, int pixelSize, bool bold) = 0;
+};
+
+FontBackend* InstalledFontBackend();
+void InstallFontBackend(std::unique_ptr<FontBackend> backend);
+
+// Every glyph of a font at one pixel size and style.
+class FontAtlas {
+public:
+    struct Glyph {
+        const Texture* texture = nullptr;  // nullptr: nothing to draw (space)
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        int width = 0;                     // bitmap size in pixels
+        int height = 0;
+        float advance = 0;
+        int face = -1;                     // which file drew it; -1: none has it
+    };
+
+    FontAtlas(std::vector<std::unique_ptr<FontFace>> faces);
+    const Glyph& Get(char32_t c);
+    float Kerning(const Glyph& left, char32_t leftChar, const Glyph& right, char32_t rightChar);
+    int ascent() const;
+    int descent() const;
+    int lineSkip() const;
+    bool usable() const { return !faces_.empty(); }
+    size_t pageCount() const { return pages_.size(); }
+
+private:
+    bool Pack(const PixelImage& bitmap, Glyph& glyph);
+
+    std::vector<std::unique_ptr<FontFace>> faces_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    std::vector<std::shared_ptr<Texture>> pages_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+};
+
+class Font {
+public:
+    static constexpr const char* kSystemFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    explicit Font(std::vector<std::string> files);
+
+    static std::shared_ptr<Font> Default();
+    static void SetDefault(std::shared_ptr<Font> font);  // nullptr: look again
+    // The file list the default font would use now.
+    static std::vector<std::string> DefaultFiles();
+
+    const std::vector<std::string>& files() const { return files_; }
+    // nullptr when no backend is installed or no file opens.
+    FontAtlas* Atlas(int pixelSize, bool bold);
+
+private:
+    std::vector<std::string> files_;
+    std::map<std::pair<int, bool>, std::unique_ptr<FontAtlas>> atlases_;
+};
+
+}  // namespace engine

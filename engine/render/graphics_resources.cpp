@@ -1,0 +1,61 @@
+#include "engine/render/graphics_resources.h"
+
+#include <filesystem>
+
+#include "engine/core/resources.h"
+#include "engine/render/font.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
+    ImageCodec* codec = InstalledImageCodec();
+    if (codec == nullptr) return nullptr;
+    std::error_code error;
+    for (const char* ext : {".png", ".jpg"}) {
+        const std::string file = Resources::FullPath(path) + ext;
+        if (!std::filesystem::exists(file, error)) continue;
+        if (auto pixels = codec->Decode(file)) return std::make_shared<Texture>(std::move(*pixels), path);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterGraphicsResources() {
+    Resources::RegisterLoader<Texture>([](const std::string& path) { return LoadTextureFile(path); });
+    Resources::RegisterLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Sprite> {
+        auto texture = Resources::Load<Texture>(path);
+        if (!texture) return nullptr;
+        auto sprite = Sprite::FromTexture(texture);
+        sprite->name = path;
+        return sprite;
+    });
+    Resources::RegisterLoader<Material>([](const std::string& path) {
+        return std::make_shared<Material>(path, Shading::Default);
+    });
+    Resources::RegisterLoader<Font>([](const std::string& path) -> std::shared_ptr<Font> {
+        std::error_code error;
+        for (const char* ext : {".ttf", ".ttc", ".otf"}) {
+            const std::string file = Resources::FullPath(path) + ext;
+            if (!std::filesystem::exists(file, error)) continue;
+            std::vector<std::string> files{file};
+            if (std::filesystem::exists(Font::kSystemFontFile, error)) files.emplace_back(Font::kSystemFontFile);
+            return std::make_shared<Font>(std::move(files));
+        }
+        return nullptr;
+    });
+
+    auto white = Sprite::FromTexture(Texture::CreateSolid(Color::white()));
+    white->pixelsPerUnit = 1;
+    white->name = "Sprites/Default";
+    Resources::Add<Sprite>("Sprites/Default", white);
+    Resources::Add<Material>("Sprites/Default", std::make_shared<Material>("Sprites/Default", Shading::Default));
+    Resources::Add<Material>("Materials/PZMGray", std::make_shared<Material>("PZMGray", Shading::Greyscale));
+}
+
+}  // namespace engine

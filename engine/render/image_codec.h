@@ -1,0 +1,26 @@
+#pragma once
+// Decoding and encoding picture files. The backend installs the codec (SDL2
+// image in engine/sdl); loaders and screenshots use it through here so no
+// SDL header reaches the rest of the engine.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/pixel_image.h"
+
+namespace engine {
+
+class ImageCodec {
+public:
+    virtual ~ImageCodec() = default;
+    // PNG (and whatever else the backend reads); nullopt when unreadable.
+    virtual std::optional<PixelImage> Decode(const std::string& filePath) = 0;
+    virtual bool EncodePng(const PixelImage& image, const std::string& filePath) = 0;
+};
+
+// The installed codec, or nullptr before a backend started.
+ImageCodec* InstalledImageCodec();
+void InstallImageCodec(std::unique_ptr<ImageCodec> codec);
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/line_geometry.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kSamePointSquared = 1e-12f;
+
+Vec2 Normalized(Vec2 v) {
+    const float length = v.magnitude();
+    return length > 0 ? v / length : Vec2{1, 0};
+}
+
+class MeshBuilder {
+public:
+    explicit MeshBuilder(LineMesh& mesh) : mesh_(mesh) {}
+
+    int Add(Vec2 p, Color c) {
+        mesh_.positions.push_back(p);
+        mesh_.colors.push_back(c);
+        return static_cast<int>(mesh_.positions.size()) - 1;
+    }
+    void Triangle(int a, int b, int c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+
+    // Fan around `centre` from angle `from` sweeping `sweep` radians in
+    // `steps` equal parts.
+    void Fan(Vec2 centre, float radius, float from, float sweep, int steps, Color c) {
+        const int hub = Add(centre, c);
+        int previous = Add(centre + Vec2(std::cos(from), std::sin(from)) * radius, c);
+        for (int k = 1; k <= steps; ++k) {
+            const float angle = from + sweep * static_cast<float>(k) / static_cast<float>(steps);
+            const int next = Add(centre + Vec2(std::cos(angle), std::sin(angle)) * radius, c);
+            Triangle(hub, previous, next);
+            previous = next;
+        }
+    }
+
+private:
+    LineMesh& mesh_;
+};
+
+}  // namespace
+
+LineMesh BuildLineMesh(std::span<const Vec2> points, const LineStyle& style) {
+    LineMesh mesh;
+    if (points.empty() || style.width <= 0) return mesh;
+
+    // Distinct points with their distance along the line.
+    std::vector<Vec2> path;
+    std::vector<float> along;
+    for (const Vec2& p : points) {
+        if (!path.empty()) {
+            const Vec2 step = p - path.back();
+            if (step.x * step.x + step.y * step.y < kSamePointSquared) continue;
+            along.push_back(along.back() + step.magnitude());
+        } else {
+            along.push_back(0);
+        }
+        path.push_back(p);
+    }
+    const float total = along.back();
+    auto colorAt = [&](size_t i) {
+        return Color::Lerp(style.startColor, style.endColor, total > 0 ? along[i] / total : 0);
+    };
+
+    MeshBuilder out(mesh);
+    const float half = style.width * 0.5f;
+    const int capSteps = style.capVertices + 1;
+
+    if (path.size() == 1) {
+        if (style.capVertices > 0) out.Fan(path[0], half, 0, 2 * mathf::kPi, 2 * capSteps, colorAt(0));
+        return mesh;
+    }
+
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const Vec2 d = Normalized(path[i + 1] - path[i]);
+        const Vec2 n(-d.y, d.x);
+        const Color c0 = colorAt(i), c1 = colorAt(i + 1);
+        const int a = out.Add(path[i] + n * half, c0);
+        const int b = out.Add(path[i] - n * half, c0);
+        const int c = out.Add(path[i + 1] - n * half, c1);
+        const int e = out.Add(path[i + 1] + n * half, c1);
+        out.Triangle(a, b, c);
+        out.Triangle(a, c, e);
+    }
+
+    // Joins: fill the wedge left open on the outer side of each bend.
+    for (size_t i = 1; i + 1 < path.size(); ++i) {
+        const Vec2 d0 = Normalized(path[i] - path[i - 1]);
+        const Vec2 d1 = Normalized(path[i + 1] - path[i]);
+        const float cross = d0.x * d1.y - d0.y * d1.x;
+        const float dot = d0.x * d1.x + d0.y * d1.y;
+        if (std::fabs(cross) < 1e-6f && dot > 0) continue;  // straight on
+        // Turning left opens the right side, and the other way round.
+        const float side = cross > 0 ? -1.0f : 1.0f;
+        const Vec2 o0 = Vec2(-d0.y, d0.x) * side;
+        const Vec2 o1 = Vec2(-d1.y, d1.x) * side;
+        const float from = std::atan2(o0.y, o0.x);
+        float sweep = std::atan2(o1.y, o1.x) - from;
+        while (sweep > mathf::kPi) sweep -= 2 * mathf::kPi;
+        while (sweep < -mathf::kPi) sweep += 2 * mathf::kPi;
+        out.Fan(path[i], half, from, sweep, style.cornerVertices + 1, colorAt(i));
+    }
+
+    if (style.capVertices > 0) {
+        const Vec2 first = Normalized(path[1] - path[0]);
+        const Vec2 last = Normalized(path.back() - path[path.size() - 2]);
+        // From the left edge round the back of the start to the right edge;
+        // at the end from the right edge round the front to the left edge.
+        out.Fan(path.front(), half, std::atan2(first.x, -first.y), mathf::kPi, capSteps, colorAt(0));
+        out.Fan(path.back(), half, std::atan2(-last.x, last.y), mathf::kPi, capSteps, colorAt(path.size() - 1));
+    }
+    return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/texture.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::atomic<uint64_t> g_nextTextureId{1};
+detail::TextureReleaseHook g_releaseHook = nullptr;
+
+}  // namespace
+
+void detail::SetTextureReleaseHook(TextureReleaseHook hook) { g_releaseHook = hook; }
+
+Texture::Texture(PixelImage pixels, std::string textureName)
+    : pixels_(std::move(pixels)), name_(std::move(textureName)), id_(g_nextTextureId++) {}
+
+Texture::~Texture() {
+    if (g_releaseHook != nullptr) g_releaseHook(id_);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    return std::make_shared<Texture>(PixelImage(width, height), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::CreateSolid(Color color) {
+    PixelImage one(1, 1);
+    one.SetPixel(0, 0, color);
+    return std::make_shared<Texture>(std::move(one), "solid");
+}
+
+std::shared_ptr<Texture> Texture::Greyscale() const {
+    if (grey_ && greyVersion_ == version_) return grey_;
+    PixelImage grey = pixels_;
+    for (size_t i = 0; i + 3 < grey.rgba.size(); i += 4) {
+        const float luminance = 0.299f * grey.rgba[i] + 0.587f * grey.rgba[i + 1] + 0.114f * grey.rgba[i + 2];
+        const auto value = static_cast<uint8_t>(std::lround(std::min(luminance, 255.0f)));
+        grey.rgba[i] = grey.rgba[i + 1] = grey.rgba[i + 2] = value;
+    }
+    grey_ = std::make_shared<Texture>(std::move(grey), name_ + " (grey)");
+    grey_->smooth = smooth;
+    greyVersion_ = version_;
+    return grey_;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Texture: a picture that sprites, images and glyphs are drawn from.
+//
+// The pixels live in memory (PixelImage); the graphics device makes its own
+// copy the first time the texture is drawn and again whenever version()
+// changes, so textures can be created, edited and dropped without a device
+// (tests, loaders running before the window). Edit with SetPixel/pixels(),
+// then call Apply() to have the change uploaded, as with any GPU texture.
+//
+// Ownership: shared. Sprites hold their texture; the device forgets its copy
+// when the last reference goes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/pixel_image.h"
+
+namespace engine {
+
+class Texture {
+public:
+    explicit Texture(PixelImage pixels, std::string textureName = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // A transparent w x h texture.
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // A 1 x 1 texture of one colour, already applied.
+    static std::shared_ptr<Texture> CreateSolid(Color color);
+
+    int width() const { return pixels_.width; }
+    int height() const { return pixels_.height; }
+    const std::string& name() const { return name_; }
+
+    const PixelImage& pixels() const { return pixels_; }
+    PixelImage& EditPixels() { return pixels_; }  // call Apply() afterwards
+    void SetPixel(int x, int y, Color color) { pixels_.SetPixel(x, y, color); }
+    Color GetPixel(int x, int y) const { return pixels_.GetPixel(x, y); }
+    void Apply() { ++version_; }
+
+    // Never reused within a process: the device's key for its copy.
+    uint64_t id() const { return id_; }
+    uint32_t version() const { return version_; }
+
+    // A grey copy (luminance, alpha kept), made on first use and remade after
+    // the texture changed.
+    std::shared_ptr<Texture> Greyscale() const;
+
+    bool smooth = true;  // linear filtering; false for crisp pixel art
+
+private:
+    PixelImage pixels_;
+    std::string name_;
+    uint64_t id_;
+    uint32_t version_ = 1;
+    mutable std::shared_ptr<Texture> grey_;
+    mutable uint32_t greyVersion_ = 0;
+};
+
+// The active device registers here to hear about textures going away.
+namespace detail {
+using TextureReleaseHook = void (*)(uint64_t textureId);
+void SetTextureReleaseHook(TextureReleaseHook hook);
+}  // namespace detail
+
+}  // namespace engine

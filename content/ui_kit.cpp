@@ -1,0 +1,96 @@
+#include "content/ui_kit.h"
+
+#include "engine/core/objects.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/shell/canvas_cover.h"
+
+namespace content {
+
+Place Place::At(engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 rectSize) {
+    Place p;
+    p.anchorMin = p.anchorMax = anchor;
+    p.position = offset;
+    p.size = rectSize;
+    return p;
+}
+
+Place Place::Fill(float left, float bottom, float right, float top) {
+    Place p;
+    p.anchorMin = {0, 0};
+    p.anchorMax = {1, 1};
+    p.position = {(left - right) / 2, (bottom - top) / 2};
+    p.size = {-(left + right), -(bottom + top)};
+    return p;
+}
+
+std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path) {
+    return engine::Resources::LoadSprite(path);
+}
+
+engine::GameObject* MakeCanvas(std::string name, int sortingOrder, bool overlay) {
+    engine::GameObject* root = engine::CreateObject(std::move(name));
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    if (overlay) canvas->renderMode = engine::CanvasRenderMode::Overlay;
+    root->AddComponent<PZMGame::CanvasCover>();
+    return root;
+}
+
+engine::GameObject* MakeNode(engine::GameObject* parent, std::string name, const Place& place) {
+    engine::GameObject* node = engine::CreateObject(std::move(name));
+    if (parent != nullptr) node->SetParent(parent, false);
+    engine::RectTransform* rect = engine::EnsureRectTransform(node);
+    rect->SetAnchors(place.anchorMin, place.anchorMax);
+    rect->SetPivot(place.pivot);
+    rect->SetSizeDelta(place.size);
+    rect->SetAnchoredPosition(place.position);
+    return node;
+}
+
+engine::Image* MakeImage(engine::GameObject* parent, std::string name, std::string_view spritePath,
+                         const Place& place, engine::Color color) {
+    engine::GameObject* node = MakeNode(parent, std::move(name), place);
+    auto* image = node->AddComponent<engine::Image>();
+    if (!spritePath.empty()) image->sprite = LoadSprite(spritePath);
+    image->color = color;
+    image->raycastTarget = false;  // pictures do not catch taps unless they are buttons
+    return image;
+}
+
+engine::Label* MakeLabel(engine::GameObject* parent, std::string name, std::string text, const Place& place,
+                         const TextStyle& style) {
+    engine::GameObject* node = MakeNode(parent, std::move(name), place);
+    auto* label = node->AddComponent<engine::Label>();
+    label->text = std::move(text);
+    label->fontSize = style.fontSize;
+    label->color = style.color;
+    label->bold = style.bold;
+    label->alignment = style.alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* MakeButton(engine::GameObject* parent, std::string name, std::string_view spritePath,
+                           const Place& place) {
+    engine::Image* image = MakeImage(parent, std::move(name), spritePath, place);
+    image->raycastTarget = true;
+    auto* button = image->gameObject()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+engine::Button* MakeCaptionButton(engine::GameObject* parent, std::string name, std::string_view spritePath,
+                                  const Place& place, std::string caption, float fontSize) {
+    engine::Button* button = MakeButton(parent, std::move(name), spritePath, place);
+    MakeLabel(button->gameObject(), "Text", std::move(caption), Place::Fill(20, 14, 20, 10),
+              {fontSize, palette::kTitle, true, engine::TextAlignment::Center});
+    return button;
+}
+
+}  // namespace content

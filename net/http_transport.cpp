@@ -20,7 +20,7 @@ void GlobalInitOnce() {
 struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::string body;      // must outlive the transfer: curl reads it in place
+    std::string body;  // must outlive the transfer: curl reads it in place
     std::string response;
     std::size_t maxResponseBytes = 0;
     HttpTransport::Completion done;
@@ -39,7 +39,19 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-long Millis(std::chrono::milliseconds value) { return static_cast<long>(value.count()); }
+// A header carrying a line break would smuggle extra headers into the request.
+bool HeadersAreSingleLines(const std::vector<HttpHeader>& headers) {
+    auto clean = [](const std::string& text) {
+        return text.find_first_of("\r\n", 0) == std::string::npos && text.find('\0') == std::string::npos;
+    };
+    for (const auto& header : headers)
+        if (!clean(header.name) || !clean(header.value) || header.name.empty()) return false;
+    return true;
+}
+
+long Millis(std::chrono::milliseconds value) {
+    return static_cast<long>(value.count());
+}
 }  // namespace
 
 struct HttpTransport::Impl {
@@ -113,8 +125,14 @@ HttpTransport::~HttpTransport() {
 
 void HttpTransport::Post(HttpRequest request, Completion done) {
     if (!IsPermittedAddress(request.url)) {
-        base::DebugLog(base::Format(
-            "HttpTransport refused {0}: only https, or plain http to this machine", request.url));
+        base::DebugLog(base::Format("HttpTransport refused {0}: only https, or plain http to this machine",
+                                    request.url));
+        impl_->refused.push_back(std::move(done));
+        return;
+    }
+    if (!HeadersAreSingleLines(request.headers)) {
+        base::DebugLog(
+            base::Format("HttpTransport refused a request to {0}: a header holds a line break", request.url));
         impl_->refused.push_back(std::move(done));
         return;
     }
@@ -150,7 +168,9 @@ void HttpTransport::Poll() {
         if (done) done(result);
 }
 
-std::size_t HttpTransport::InFlight() const { return impl_->running.size() + impl_->refused.size(); }
+std::size_t HttpTransport::InFlight() const {
+    return impl_->running.size() + impl_->refused.size();
+}
 
 void HttpTransport::WaitForActivity(std::chrono::milliseconds atMost) {
     if (!impl_->refused.empty()) return;

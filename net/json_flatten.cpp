@@ -14,7 +14,9 @@ std::string LeafText(const Json& leaf) {
     return leaf.dump();  // integers in plain decimal; true, null, 1.5, {} and [] as written
 }
 
-bool HasChildren(const Json& node) { return node.is_structured() && !node.empty(); }
+bool HasChildren(const Json& node) {
+    return node.is_structured() && !node.empty();
+}
 
 void Walk(const Json& node, const std::string& path, FlatTable& table) {
     if (!HasChildren(node)) {
@@ -22,8 +24,7 @@ void Walk(const Json& node, const std::string& path, FlatTable& table) {
         return;
     }
     if (node.is_object()) {
-        for (const auto& [name, child] : node.items())
-            Walk(child, path + "." + name, table);
+        for (const auto& [name, child] : node.items()) Walk(child, path + "." + name, table);
     } else {
         for (std::size_t i = 0; i < node.size(); ++i)
             Walk(node[i], path + "[" + std::to_string(i) + "]", table);
@@ -34,8 +35,7 @@ void Walk(const Json& node, const std::string& path, FlatTable& table) {
 bool ParseBounded(std::string_view body, std::size_t maxDepth, Json& out) {
     bool tooDeep = false;
     Json::parser_callback_t guard = [&](int depth, Json::parse_event_t event, Json&) {
-        if (event == Json::parse_event_t::object_start ||
-            event == Json::parse_event_t::array_start) {
+        if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
             if (static_cast<std::size_t>(depth) >= maxDepth) tooDeep = true;
         }
         return !tooDeep;
@@ -47,8 +47,8 @@ bool ParseBounded(std::string_view body, std::size_t maxDepth, Json& out) {
 
 std::optional<FlatTable> FlattenJsonObject(std::string_view body, FlattenLimits limits) {
     if (body.size() > limits.maxBytes) {
-        base::DebugLog(base::Format("Server answer ignored: {0} bytes is more than {1}",
-                                    body.size(), limits.maxBytes));
+        base::DebugLog(
+            base::Format("Server answer ignored: {0} bytes is more than {1}", body.size(), limits.maxBytes));
         return std::nullopt;
     }
     Json document;

@@ -74,8 +74,8 @@ public:
         if (valid(*value)) {
             target = std::move(*value);
         } else {
-            base::DebugLog(base::Format("Setting {0} ({1}) is malformed; using the default",
-                                        key.file, key.env));
+            base::DebugLog(
+                base::Format("Setting {0} ({1}) is malformed; using the default", key.file, key.env));
         }
     }
 

@@ -18,8 +18,6 @@ public:
     const std::string& Reveal() const { return value_; }
     bool Empty() const { return value_.empty(); }
 
-    friend bool operator==(const Secret&, const Secret&) = default;
-
 private:
     std::string value_;
 };

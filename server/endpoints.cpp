@@ -8,13 +8,17 @@
 
 namespace server {
 namespace {
-Answer Respond(nlohmann::json response) { return Answer{200, {{"response", std::move(response)}}}; }
+Answer Respond(nlohmann::json response) {
+    return Answer{200, {{"response", std::move(response)}}};
+}
 
 Answer BadField(std::string_view name) {
     return ErrorAnswer(400, "bad_field", "Field " + std::string(name) + " is missing or malformed.");
 }
 
-Answer StorageFailed() { return ErrorAnswer(500, "storage", "The server could not read or write its data."); }
+Answer StorageFailed() {
+    return ErrorAnswer(500, "storage", "The server could not read or write its data.");
+}
 
 std::optional<std::int64_t> PositiveId(std::optional<std::string_view> text) {
     if (!text || text->empty() || text->size() > 18) return std::nullopt;
@@ -81,8 +85,8 @@ Answer AppUser(const net::FormFields& fields, const EndpointConfig& config, Game
     if (FieldValue(fields, "appid") != config.appId) return BadField("appid");
     const auto deviceId = FieldValue(fields, "deviceid");
     if (!deviceId || !IsDeviceId(*deviceId)) return BadField("deviceid");
-    const auto user = store.RegisterDevice(*deviceId, config.rewardLimitSeconds,
-                                           config.interstitialLimitSeconds, nowMs);
+    const auto user =
+        store.RegisterDevice(*deviceId, config.rewardLimitSeconds, config.interstitialLimitSeconds, nowMs);
     if (!user) return StorageFailed();
     return Respond({{"nickname", user->nickname},
                     {"userid", user->id},

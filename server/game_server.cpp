@@ -62,24 +62,26 @@ void GameServer::AddRoutes() {
         {"appuser", &AppUser}, {"adstatus", &AdStatus}, {"userbehavior", &UserBehavior}};
     for (const auto& [name, handler] : endpoints) {
         const std::string path = std::string(kApiRoot) + name;
-        http_->Post(path, [this, path, handler = handler](const httplib::Request& req, httplib::Response& res) {
-            if (!IsFormBody(req)) {
-                Send(res, ErrorAnswer(400, "bad_content_type", "Send a URL-encoded form."));
-                return;
-            }
-            const IncomingRequest incoming{SingleHeader(req, "token"), SingleHeader(req, "signature"),
-                                           SingleHeader(req, "timestamp"), SingleHeader(req, "nonce"),
-                                           req.body};
-            const std::int64_t now = net::TimestampMs();
-            GuardResult checked = CheckRequest(incoming, options_.guard, store_, now);
-            if (checked.refusal) {
-                base::DebugLog(base::Format("refused {0} from {1}: {2} {3}", path, req.remote_addr,
-                                            checked.refusal->status, checked.refusal->code));
-                Send(res, ErrorAnswer(checked.refusal->status, checked.refusal->code, checked.refusal->message));
-                return;
-            }
-            Send(res, handler(checked.fields, options_.endpoints, store_, now));
-        });
+        http_->Post(
+            path, [this, path, handler = handler](const httplib::Request& req, httplib::Response& res) {
+                if (!IsFormBody(req)) {
+                    Send(res, ErrorAnswer(400, "bad_content_type", "Send a URL-encoded form."));
+                    return;
+                }
+                const IncomingRequest incoming{SingleHeader(req, "token"), SingleHeader(req, "signature"),
+                                               SingleHeader(req, "timestamp"), SingleHeader(req, "nonce"),
+                                               req.body};
+                const std::int64_t now = net::TimestampMs();
+                GuardResult checked = CheckRequest(incoming, options_.guard, store_, now);
+                if (checked.refusal) {
+                    base::DebugLog(base::Format("refused {0} from {1}: {2} {3}", path, req.remote_addr,
+                                                checked.refusal->status, checked.refusal->code));
+                    Send(res, ErrorAnswer(checked.refusal->status, checked.refusal->code,
+                                          checked.refusal->message));
+                    return;
+                }
+                Send(res, handler(checked.fields, options_.endpoints, store_, now));
+            });
     }
     for (const auto& page : PolicyPages()) {
         http_->Get(std::string("/") + page.path, [&page](const httplib::Request&, httplib::Response& res) {
@@ -89,7 +91,8 @@ void GameServer::AddRoutes() {
     // Unknown routes, oversized bodies and the like still answer in JSON.
     http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
-        Send(res, ErrorAnswer(res.status, "http_" + std::to_string(res.status), "The request was not served."));
+        Send(res,
+             ErrorAnswer(res.status, "http_" + std::to_string(res.status), "The request was not served."));
     });
     http_->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         base::DebugLog(base::Format("internal error while serving {0}", req.path));
@@ -119,8 +122,12 @@ bool GameServer::Bind(std::string& error) {
     return true;
 }
 
-bool GameServer::Run() { return http_->listen_after_bind(); }
+bool GameServer::Run() {
+    return http_->listen_after_bind();
+}
 
-void GameServer::Stop() { http_->stop(); }
+void GameServer::Stop() {
+    http_->stop();
+}
 
 }  // namespace server

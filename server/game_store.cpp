@@ -38,7 +38,9 @@ CREATE INDEX IF NOT EXISTS nonces_by_age ON nonces(seen_ms);
 constexpr std::int64_t kPurgeEveryMs = 60 * 1000;
 
 // Nicknames read as a player number, e.g. "PZM100007" for user 7.
-std::string NicknameFor(std::int64_t userId) { return base::Format("PZM{0}", 100000 + userId); }
+std::string NicknameFor(std::int64_t userId) {
+    return base::Format("PZM{0}", 100000 + userId);
+}
 }  // namespace
 
 std::unique_ptr<GameStore> GameStore::Open(const std::filesystem::path& file, std::string& error) {
@@ -55,18 +57,22 @@ bool GameStore::Prepare(std::string& error) {
         const char* sql;
     };
     const Entry entries[] = {
-        {findDevice_, "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE device_id = ?1"},
-        {insertUser_, "INSERT INTO users (device_id, reward_limit, interstitial_limit, created_ms) "
-                      "VALUES (?1, ?2, ?3, ?4)"},
+        {findDevice_,
+         "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE device_id = ?1"},
+        {insertUser_,
+         "INSERT INTO users (device_id, reward_limit, interstitial_limit, created_ms) "
+         "VALUES (?1, ?2, ?3, ?4)"},
         {setNickname_, "UPDATE users SET nickname = ?2 WHERE id = ?1"},
         {findUser_, "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE id = ?1"},
         {lastGrant_, "SELECT granted_ms FROM ad_grants WHERE user_id = ?1 AND ad_type = ?2"},
-        {saveGrant_, "INSERT INTO ad_grants (user_id, ad_type, granted_ms) VALUES (?1, ?2, ?3) "
-                     "ON CONFLICT (user_id, ad_type) DO UPDATE SET granted_ms = excluded.granted_ms"},
+        {saveGrant_,
+         "INSERT INTO ad_grants (user_id, ad_type, granted_ms) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT (user_id, ad_type) DO UPDATE SET granted_ms = excluded.granted_ms"},
         {insertView_, "INSERT INTO ad_views (user_id, ad_type, end_show, viewed_ms) VALUES (?1, ?2, ?3, ?4)"},
-        {insertNonce_, "INSERT INTO nonces (nonce, seen_ms) VALUES (?1, ?2) "
-                       "ON CONFLICT (nonce) DO UPDATE SET seen_ms = excluded.seen_ms "
-                       "WHERE nonces.seen_ms < ?3"},
+        {insertNonce_,
+         "INSERT INTO nonces (nonce, seen_ms) VALUES (?1, ?2) "
+         "ON CONFLICT (nonce) DO UPDATE SET seen_ms = excluded.seen_ms "
+         "WHERE nonces.seen_ms < ?3"},
         {purgeNonces_, "DELETE FROM nonces WHERE seen_ms < ?1"},
     };
     for (const auto& entry : entries) {
@@ -82,10 +88,8 @@ std::optional<GameUser> GameStore::ReadUser(SqliteStatement& statement) {
                     statement.ColumnInt(3)};
 }
 
-std::optional<GameUser> GameStore::RegisterDevice(std::string_view deviceId,
-                                                  std::int64_t rewardLimitSeconds,
-                                                  std::int64_t interstitialLimitSeconds,
-                                                  std::int64_t nowMs) {
+std::optional<GameUser> GameStore::RegisterDevice(std::string_view deviceId, std::int64_t rewardLimitSeconds,
+                                                  std::int64_t interstitialLimitSeconds, std::int64_t nowMs) {
     std::lock_guard lock(mutex_);
     {
         StatementUse find(findDevice_);
@@ -98,7 +102,10 @@ std::optional<GameUser> GameStore::RegisterDevice(std::string_view deviceId,
     bool stored = false;
     {
         StatementUse insert(insertUser_);
-        insert->Bind(1, deviceId).Bind(2, rewardLimitSeconds).Bind(3, interstitialLimitSeconds).Bind(4, nowMs);
+        insert->Bind(1, deviceId)
+            .Bind(2, rewardLimitSeconds)
+            .Bind(3, interstitialLimitSeconds)
+            .Bind(4, nowMs);
         if (insert->Step() == SQLITE_DONE) {
             user.id = db_->LastInsertId();
             user.nickname = NicknameFor(user.id);

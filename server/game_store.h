@@ -42,8 +42,7 @@ public:
 
     // Granted when no ad of this kind was granted to the user within
     // `intervalSeconds`; a grant is recorded at `nowMs`.
-    GrantOutcome GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,
-                         std::int64_t nowMs);
+    GrantOutcome GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds, std::int64_t nowMs);
 
     bool RecordView(std::int64_t userId, AdKind kind, std::string_view endShow, std::int64_t nowMs);
 

@@ -48,8 +48,9 @@ GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& conf
                          std::int64_t nowMs) {
     GuardResult result;
     if (!request.token || !request.signature || !request.timestamp || !request.nonce) {
-        result.refusal = Refuse(400, "missing_header",
-                                "Each of the headers token, signature, timestamp and nonce must be sent once.");
+        result.refusal =
+            Refuse(400, "missing_header",
+                   "Each of the headers token, signature, timestamp and nonce must be sent once.");
         return result;
     }
     if (!ConstantTimeEquals(*request.token, config.keys.token.Reveal())) {
@@ -58,7 +59,8 @@ GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& conf
     }
     auto fields = ParseFormBody(request.body, config.maxFields);
     if (!fields) {
-        result.refusal = Refuse(400, "bad_form", "The body is not a well-formed form of at most a few fields.");
+        result.refusal =
+            Refuse(400, "bad_form", "The body is not a well-formed form of at most a few fields.");
         return result;
     }
     const std::string expected = net::SignatureOf(config.keys, net::SignatureInput(*fields));
@@ -69,7 +71,8 @@ GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& conf
     const auto formTimestamp = FieldValue(*fields, "timestamp");
     if (!WithinWindow(*request.timestamp, nowMs, config.windowMs) ||
         (formTimestamp && !WithinWindow(*formTimestamp, nowMs, config.windowMs))) {
-        result.refusal = Refuse(403, "stale_timestamp", "The request time is too far from the server's clock.");
+        result.refusal =
+            Refuse(403, "stale_timestamp", "The request time is too far from the server's clock.");
         return result;
     }
     if (!IsLowerUuid(*request.nonce)) {

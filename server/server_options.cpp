@@ -44,9 +44,17 @@ const std::map<std::string, std::string>& EnvironmentNames() {
 }
 
 bool TakesValue(const std::string& flag) {
-    static const char* const kFlags[] = {"--host", "--port", "--db", "--cert", "--key", "--token",
-                                         "--sign-prefix", "--sign-suffix", "--reward-interval",
-                                         "--interstitial-interval", "--app-id"};
+    static const char* const kFlags[] = {"--host",
+                                         "--port",
+                                         "--db",
+                                         "--cert",
+                                         "--key",
+                                         "--token",
+                                         "--sign-prefix",
+                                         "--sign-suffix",
+                                         "--reward-interval",
+                                         "--interstitial-interval",
+                                         "--app-id"};
     for (const char* name : kFlags)
         if (flag == name) return true;
     return false;

@@ -139,7 +139,9 @@ std::unique_ptr<ServerProcess> ServerProcess::Start(const ServerLaunch& launch, 
     return std::unique_ptr<ServerProcess>(new ServerProcess(pid, output, port));
 }
 
-ServerProcess::~ServerProcess() { Stop(); }
+ServerProcess::~ServerProcess() {
+    Stop();
+}
 
 int ServerProcess::Stop() {
     if (pid_ <= 0) return -1;
@@ -149,9 +151,13 @@ int ServerProcess::Stop() {
     return status;
 }
 
-std::string ServerProcess::SiteBase() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+std::string ServerProcess::SiteBase() const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
 
-std::string ServerProcess::ApiBase() const { return SiteBase() + "api/v1/"; }
+std::string ServerProcess::ApiBase() const {
+    return SiteBase() + "api/v1/";
+}
 
 std::optional<int> RunServerToExit(const ServerLaunch& launch, std::chrono::milliseconds timeout) {
     int output = -1;

@@ -18,10 +18,10 @@ namespace server {
 
 struct ServerLaunch {
     std::filesystem::path binary;
-    std::filesystem::path database;             // passed as --db
-    std::vector<std::string> extraArgs;         // e.g. {"--reward-interval", "0"}
+    std::filesystem::path database;                        // passed as --db
+    std::vector<std::string> extraArgs;                    // e.g. {"--reward-interval", "0"}
     std::vector<std::pair<std::string, std::string>> env;  // added to this process's environment
-    std::filesystem::path logFile;              // the server's stderr; empty keeps ours
+    std::filesystem::path logFile;                         // the server's stderr; empty keeps ours
     std::chrono::milliseconds startTimeout{10000};
 };
 

@@ -13,7 +13,9 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view value) {
     return *this;
 }
 
-int SqliteStatement::Step() { return sqlite3_step(statement_.get()); }
+int SqliteStatement::Step() {
+    return sqlite3_step(statement_.get());
+}
 
 std::int64_t SqliteStatement::ColumnInt(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
@@ -43,7 +45,9 @@ std::unique_ptr<SqliteDb> SqliteDb::Open(const std::filesystem::path& file, std:
     return std::unique_ptr<SqliteDb>(new SqliteDb(db));
 }
 
-SqliteDb::~SqliteDb() { sqlite3_close(db_); }
+SqliteDb::~SqliteDb() {
+    sqlite3_close(db_);
+}
 
 bool SqliteDb::Execute(const char* sql, std::string& error) {
     char* message = nullptr;
@@ -62,10 +66,16 @@ SqliteStatement SqliteDb::Prepare(const char* sql, std::string& error) {
     return SqliteStatement(statement);
 }
 
-std::int64_t SqliteDb::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t SqliteDb::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
-int SqliteDb::Changes() const { return sqlite3_changes(db_); }
+int SqliteDb::Changes() const {
+    return sqlite3_changes(db_);
+}
 
-std::string SqliteDb::LastError() const { return sqlite3_errmsg(db_); }
+std::string SqliteDb::LastError() const {
+    return sqlite3_errmsg(db_);
+}
 
 }  // namespace server

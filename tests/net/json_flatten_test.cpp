@@ -18,8 +18,15 @@ TEST(JsonFlatten, ArraysEmptyContainersAndOtherScalars) {
     const auto table = net::FlattenJsonObject(
         R"({"a": [1, {"b": "x"}, []], "c": {}, "d": true, "e": null, "f": 1.5, "g": -12, "h": ""})");
     ASSERT_TRUE(table);
-    EXPECT_EQ(*table, (FlatTable{{"a[0]", "1"}, {"a[1].b", "x"}, {"a[2]", "[]"}, {"c", "{}"}, {"d", "true"},
-                                 {"e", "null"}, {"f", "1.5"}, {"g", "-12"}, {"h", ""}}));
+    EXPECT_EQ(*table, (FlatTable{{"a[0]", "1"},
+                                 {"a[1].b", "x"},
+                                 {"a[2]", "[]"},
+                                 {"c", "{}"},
+                                 {"d", "true"},
+                                 {"e", "null"},
+                                 {"f", "1.5"},
+                                 {"g", "-12"},
+                                 {"h", ""}}));
     EXPECT_EQ(net::FlattenJsonObject("{}"), FlatTable{});
 }
 

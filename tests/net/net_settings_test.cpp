@@ -26,7 +26,9 @@ void WriteIni(const std::filesystem::path& folder, const std::string& text) {
 
 // A secret must not be printable by accident: no stream operator, no text conversion.
 template <typename T>
-concept Streamable = requires(std::ostream& out, const T& value) { out << value; };
+concept Streamable = requires(std::ostream& out, const T& value) {
+    out << value;
+};
 static_assert(!Streamable<net::Secret>);
 static_assert(!std::is_convertible_v<net::Secret, std::string>);
 static_assert(!std::is_convertible_v<net::Secret, std::string_view>);

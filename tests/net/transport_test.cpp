@@ -24,8 +24,8 @@ TEST(HttpTransport, SignedPostReachesThePeerAsSent) {
     CannedPeer peer = CannedPeer::Answering(CannedPeer::Response(200, R"({"response": {"msg": "ok"}})"));
     net::HttpTransport transport;
     const net::FormFields fields = {{"appid", "2"}, {"note", "a&b=c"}};
-    const auto result = PostAndWait(transport, net::BuildSignedPost(peer.Url(), fields,
-                                                                    net::DefaultNetSettings().keys, 42, "n"));
+    const auto result = PostAndWait(
+        transport, net::BuildSignedPost(peer.Url(), fields, net::DefaultNetSettings().keys, 42, "n"));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(net::TableFromResult(*result), (net::FlatTable{{"response.msg", "ok"}}));
@@ -90,16 +90,31 @@ TEST(HttpTransport, RefusedAddressFailsOnTheNextPollWithALogLine) {
     base::ScopedLogCapture log;
     bool done = false;
     long status = -1;
-    transport.Post(Registration("http://games.example.com/api/v1/appuser"), [&](const net::HttpResult& result) {
-        done = true;
-        status = result.status;
-    });
+    transport.Post(Registration("http://games.example.com/api/v1/appuser"),
+                   [&](const net::HttpResult& result) {
+                       done = true;
+                       status = result.status;
+                   });
     EXPECT_FALSE(done) << "completions run only inside Poll()";
     EXPECT_EQ(transport.InFlight(), 1u);
     transport.Poll();
     EXPECT_TRUE(done);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(log.Contains("HttpTransport refused http://games.example.com/api/v1/appuser"));
+}
+
+TEST(HttpTransport, AHeaderWithALineBreakIsNeverSent) {
+    CannedPeer peer = CannedPeer::Answering(CannedPeer::Response(200, "{}"));
+    net::HttpTransport transport;
+    auto request = Registration(peer.Url());
+    request.headers[1].value += "\r\nX-Injected: 1";
+    base::ScopedLogCapture log;
+    const auto result = PostAndWait(transport, request);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 0);
+    EXPECT_EQ(peer.Connections(), 0);
+    EXPECT_TRUE(log.Contains("a header holds a line break"));
+    EXPECT_FALSE(log.Contains(request.headers[1].value.substr(0, 36))) << "the token must not be logged";
 }
 
 TEST(HttpTransport, SeveralTransfersRunSideBySide) {

@@ -14,8 +14,8 @@ bool SameFields(const FormFields& a, const FormFields& b) {
 }
 
 TEST(FormBody, DecodesInArrivalOrderAndRoundTripsTheClientsEncoding) {
-    const FormFields sent = {{"timestamp", "1700000000000"}, {"appid", "2"}, {"note", "a&b=c d+e%f 玩家"},
-                             {"empty", ""}};
+    const FormFields sent = {
+        {"timestamp", "1700000000000"}, {"appid", "2"}, {"note", "a&b=c d+e%f 玩家"}, {"empty", ""}};
     const auto received = server::ParseFormBody(net::EncodeFormBody(sent), 16);
     ASSERT_TRUE(received);
     EXPECT_TRUE(SameFields(*received, sent));

@@ -14,9 +14,13 @@ namespace {
 using net::FormFields;
 using net::testing::TestServer;
 
-std::string Now() { return std::to_string(net::TimestampMs()); }
+std::string Now() {
+    return std::to_string(net::TimestampMs());
+}
 
-FormFields AppUser(const std::string& device) { return {{"appid", "2"}, {"deviceid", device}, {"timestamp", Now()}}; }
+FormFields AppUser(const std::string& device) {
+    return {{"appid", "2"}, {"deviceid", device}, {"timestamp", Now()}};
+}
 
 FormFields AdStatus(const std::string& user, const std::string& kind) {
     return {{"appid", "2"}, {"userid", user}, {"adstype", kind}, {"timestamp", Now()}};
@@ -25,7 +29,8 @@ FormFields AdStatus(const std::string& user, const std::string& kind) {
 // Talks to one real server over the real transport, signed with the shared development keys.
 class ServerApi : public ::testing::Test {
 protected:
-    explicit ServerApi(std::vector<std::string> args = {"--reward-interval", "30", "--interstitial-interval", "60"})
+    explicit ServerApi(std::vector<std::string> args = {"--reward-interval", "30", "--interstitial-interval",
+                                                        "60"})
         : server_(std::move(args)) {}
 
     void SetUp() override { ASSERT_TRUE(server_.Running()) << server_.Error(); }
@@ -47,7 +52,9 @@ protected:
         return net::TableFromResult(result).value_or(net::FlatTable{});
     }
 
-    std::string Register(const std::string& device) { return Call("appuser", AppUser(device))["response.userid"]; }
+    std::string Register(const std::string& device) {
+        return Call("appuser", AppUser(device))["response.userid"];
+    }
 
     std::string ShowAds(const std::string& user, const std::string& kind) {
         return Call("adstatus", AdStatus(user, kind))["response.showads"];
@@ -89,7 +96,8 @@ TEST_F(ServerApi, AdsArePacedPerUserAndPerKind) {
 
 TEST_F(ServerApi, AWatchedAdIsRecorded) {
     const std::string user = Register("viewer");
-    const FormFields view = {{"appid", "2"}, {"userid", user}, {"adstype", "1"}, {"endshow", "1"}, {"timestamp", Now()}};
+    const FormFields view = {
+        {"appid", "2"}, {"userid", user}, {"adstype", "1"}, {"endshow", "1"}, {"timestamp", Now()}};
     const auto answer = Call("userbehavior", view);
     EXPECT_FALSE(answer.at("response.msg").empty());
 
@@ -145,14 +153,16 @@ void DropHeader(net::HttpRequest& request, const std::string& name) {
     std::erase_if(request.headers, [&](const net::HttpHeader& header) { return header.name == name; });
 }
 
-std::string MinutesFromNow(int minutes) { return std::to_string(net::TimestampMs() + minutes * 60'000LL); }
+std::string MinutesFromNow(int minutes) {
+    return std::to_string(net::TimestampMs() + minutes * 60'000LL);
+}
 
 TEST_F(ServerApi, RequestsThatFailAChecksAreRefusedWithAClearStatus) {
     const std::string user = Register("checked");
     const std::string longText(20000, 'x');
     const RefusalCase cases[] = {
-        {"wrong token", [](auto& r, auto&) { SetHeader(r, "token", "00000000-0000-0000-0000-000000000000"); }, 401,
-         "bad_token"},
+        {"wrong token", [](auto& r, auto&) { SetHeader(r, "token", "00000000-0000-0000-0000-000000000000"); },
+         401, "bad_token"},
         {"no token", [](auto& r, auto&) { DropHeader(r, "token"); }, 400, "missing_header"},
         {"forged signature",
          [](auto& r, auto& keys) {
@@ -160,21 +170,29 @@ TEST_F(ServerApi, RequestsThatFailAChecksAreRefusedWithAClearStatus) {
              SetHeader(r, "signature", net::SignatureOf(forged, r.body));
          },
          403, "bad_signature"},
-        {"fields changed after signing", [](auto& r, auto&) { r.body.replace(r.body.find("adstype=1"), 9, "adstype=2"); },
-         403, "bad_signature"},
+        {"fields changed after signing",
+         [](auto& r, auto&) { r.body.replace(r.body.find("adstype=1"), 9, "adstype=2"); }, 403,
+         "bad_signature"},
         {"upper-case signature",
          [](auto& r, auto&) {
              for (auto& h : r.headers)
-                 if (h.name == "signature") std::transform(h.value.begin(), h.value.end(), h.value.begin(), ::toupper);
+                 if (h.name == "signature")
+                     std::transform(h.value.begin(), h.value.end(), h.value.begin(), ::toupper);
          },
          403, "bad_signature"},
-        {"stale timestamp", [](auto& r, auto&) { SetHeader(r, "timestamp", MinutesFromNow(-6)); }, 403, "stale_timestamp"},
-        {"future timestamp", [](auto& r, auto&) { SetHeader(r, "timestamp", MinutesFromNow(6)); }, 403, "stale_timestamp"},
-        {"timestamp not a number", [](auto& r, auto&) { SetHeader(r, "timestamp", "soon"); }, 403, "stale_timestamp"},
+        {"stale timestamp", [](auto& r, auto&) { SetHeader(r, "timestamp", MinutesFromNow(-6)); }, 403,
+         "stale_timestamp"},
+        {"future timestamp", [](auto& r, auto&) { SetHeader(r, "timestamp", MinutesFromNow(6)); }, 403,
+         "stale_timestamp"},
+        {"timestamp not a number", [](auto& r, auto&) { SetHeader(r, "timestamp", "soon"); }, 403,
+         "stale_timestamp"},
         {"no nonce", [](auto& r, auto&) { DropHeader(r, "nonce"); }, 400, "missing_header"},
         {"nonce not a uuid", [](auto& r, auto&) { SetHeader(r, "nonce", "12345"); }, 400, "bad_nonce"},
-        {"repeated header", [](auto& r, auto&) { r.headers.push_back({"token", r.headers[1].value}); }, 400,
-         "missing_header"},
+        {"repeated header",
+         [](auto& r, auto&) {
+             r.headers.push_back({"token", r.headers[1].value});
+         },
+         400, "missing_header"},
         {"not a form", [](auto& r, auto&) { SetHeader(r, "Content-Type", "application/json"); }, 400,
          "bad_content_type"},
         {"body over 16 KB", [&](auto& r, auto&) { r.body += "&pad=" + longText; }, 413, "http_413"},
@@ -238,8 +256,8 @@ TEST_F(ServerApi, TheLogNeverShowsTheTokenOrSignatures) {
     server_.Stop();
     const std::string log = server_.Log();
     EXPECT_NE(log.find("refused"), std::string::npos) << "the refusals should be logged";
-    for (const std::string& secret : {keys_.token.Reveal(), keys_.prefix.Reveal(), forged.headers[2].value,
-                                      good.headers[2].value})
+    for (const std::string& secret :
+         {keys_.token.Reveal(), keys_.prefix.Reveal(), forged.headers[2].value, good.headers[2].value})
         EXPECT_EQ(log.find(secret), std::string::npos) << "log shows a secret:\n" << log;
 }
 

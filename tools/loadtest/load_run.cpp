@@ -25,8 +25,10 @@ std::string Register(const LoadPlan& plan, net::HttpTransport& transport, std::s
                    [&](const net::HttpResult& result) {
                        done = true;
                        const auto table = net::TableFromResult(result);
-                       if (table && table->contains("response.userid")) userId = table->at("response.userid");
-                       else error = "registration failed with status " + std::to_string(result.status);
+                       if (table && table->contains("response.userid"))
+                           userId = table->at("response.userid");
+                       else
+                           error = "registration failed with status " + std::to_string(result.status);
                    });
     const auto deadline = Clock::now() + std::chrono::seconds(15);
     while (!done && Clock::now() < deadline) {

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,12 +28,18 @@ bool ParseArgs(int argc, char** argv, Args& args) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) return false;
         const std::string value = argv[++i];
-        if (flag == "--requests") args.plan.requests = std::clamp(std::atoll(value.c_str()), 1LL, 1'000'000LL);
-        else if (flag == "--seconds") args.plan.timeLimit = std::chrono::seconds(std::clamp(std::atoi(value.c_str()), 1, 120));
-        else if (flag == "--concurrency") args.plan.concurrency = std::clamp(std::atoi(value.c_str()), 1, 256);
-        else if (flag == "--api") args.plan.apiBase = value;
-        else if (flag == "--server") args.serverBinary = value;
-        else return false;
+        if (flag == "--requests")
+            args.plan.requests = std::clamp(std::atoll(value.c_str()), 1LL, 1'000'000LL);
+        else if (flag == "--seconds")
+            args.plan.timeLimit = std::chrono::seconds(std::clamp(std::atoi(value.c_str()), 1, 120));
+        else if (flag == "--concurrency")
+            args.plan.concurrency = std::clamp(std::atoi(value.c_str()), 1, 256);
+        else if (flag == "--api")
+            args.plan.apiBase = value;
+        else if (flag == "--server")
+            args.serverBinary = value;
+        else
+            return false;
     }
     return true;
 }
@@ -40,10 +47,13 @@ bool ParseArgs(int argc, char** argv, Args& args) {
 
 int main(int argc, char** argv) {
     Args args;
-    args.plan.keys = net::LoadNetSettings(std::filesystem::current_path() / "nonexistent").keys;
+    // Signed like the game: server.ini in the current folder, if any, and PZM_* variables.
+    args.plan.keys = net::LoadNetSettings(std::filesystem::current_path()).keys;
     if (!ParseArgs(argc, argv, args)) {
-        std::fputs("usage: pzm_loadtest [--requests N] [--seconds S] [--concurrency C] [--api URL] [--server PATH]\n",
-                   stderr);
+        std::fputs(
+            "usage: pzm_loadtest [--requests N] [--seconds S] [--concurrency C] [--api URL] [--server "
+            "PATH]\n",
+            stderr);
         return 2;
     }
 
@@ -73,11 +83,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pzm_loadtest: %s\n", error.c_str());
         return 1;
     }
-    std::printf("adstatus: %lld requests, %lld answered, %lld errors in %.2f s: %.0f requests/s "
-                "(concurrency %d, %lld ads allowed)\n",
-                static_cast<long long>(report.sent), static_cast<long long>(report.answered),
-                static_cast<long long>(report.errors), report.seconds, report.RequestsPerSecond(),
-                args.plan.concurrency, static_cast<long long>(report.granted));
+    std::printf(
+        "adstatus: %lld requests, %lld answered, %lld errors in %.2f s: %.0f requests/s "
+        "(concurrency %d, %lld ads allowed)\n",
+        static_cast<long long>(report.sent), static_cast<long long>(report.answered),
+        static_cast<long long>(report.errors), report.seconds, report.RequestsPerSecond(),
+        args.plan.concurrency, static_cast<long long>(report.granted));
     if (report.errors > 0) std::fprintf(stderr, "first error: %s\n", report.firstError.c_str());
     return report.errors == 0 ? 0 : 1;
 }

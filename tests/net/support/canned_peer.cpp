@@ -36,9 +36,13 @@ bool HasWholeRequest(const std::string& data) {
 }
 }  // namespace
 
-CannedPeer CannedPeer::Answering(std::string rawResponse) { return CannedPeer(std::move(rawResponse)); }
+CannedPeer CannedPeer::Answering(std::string rawResponse) {
+    return CannedPeer(std::move(rawResponse));
+}
 
-CannedPeer CannedPeer::Silent() { return CannedPeer(std::nullopt); }
+CannedPeer CannedPeer::Silent() {
+    return CannedPeer(std::nullopt);
+}
 
 std::string CannedPeer::Response(int status, const std::string& body, const std::string& contentType) {
     return "HTTP/1.1 " + std::to_string(status) + " Canned\r\nContent-Type: " + contentType +

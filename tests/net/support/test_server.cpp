@@ -26,7 +26,10 @@ TempFolder::~TempFolder() {
 }
 
 TestServer::TestServer(std::vector<std::string> extraArgs)
-    : folder_(NewTempFolder()), database_(folder_ / "server.db"), log_(folder_ / "server.log"), extraArgs_(std::move(extraArgs)) {
+    : folder_(NewTempFolder()),
+      database_(folder_ / "server.db"),
+      log_(folder_ / "server.log"),
+      extraArgs_(std::move(extraArgs)) {
     Restart();
 }
 

@@ -52,6 +52,8 @@ constexpr Key kSuffix{"sign_suffix", "PZM_SIGN_SUFFIX"};
 constexpr Key kSiteBase{"site_base", "PZM_SITE_BASE"};
 constexpr Key kUserAgreement{"user_agreement", "PZM_USER_AGREEMENT"};
 constexpr Key kPrivacyPolicy{"privacy_policy", "PZM_PRIVACY_POLICY"};
+constexpr Key kConnectTimeout{"connect_timeout_ms", "PZM_NET_CONNECT_TIMEOUT_MS"};
+constexpr Key kTimeout{"timeout_ms", "PZM_NET_TIMEOUT_MS"};
 
 class Sources {
 public:
@@ -86,6 +88,20 @@ private:
 
 bool IsAddress(std::string_view text) {
     return text.starts_with("https://") || text.starts_with("http://");
+}
+
+bool IsTimeoutMs(std::string_view text) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const int value = std::stoi(std::string(text));
+    return value >= 100 && value <= 60000;
+}
+
+void ApplyTimeout(const Sources& sources, const Key& key, std::chrono::milliseconds& target) {
+    std::string text = std::to_string(target.count());
+    sources.Apply(key, text, IsTimeoutMs);
+    target = std::chrono::milliseconds(std::stoi(text));
 }
 
 bool IsHexDigit(char c) {
@@ -137,6 +153,9 @@ NetSettings LoadNetSettings(const std::filesystem::path& dataDir, const EnvLooku
     sources.Apply(kSiteBase, settings.siteBase, IsAddress);
     sources.Apply(kUserAgreement, settings.userAgreementUrl, IsAddress);
     sources.Apply(kPrivacyPolicy, settings.privacyPolicyUrl, IsAddress);
+
+    ApplyTimeout(sources, kConnectTimeout, settings.transport.connectTimeout);
+    ApplyTimeout(sources, kTimeout, settings.transport.totalTimeout);
 
     std::string token = settings.keys.token.Reveal();
     std::string prefix = settings.keys.prefix.Reveal();

@@ -12,6 +12,8 @@
 //   site_base       PZM_SITE_BASE       the web site; web views only open pages on it
 //   user_agreement  PZM_USER_AGREEMENT  page "mobiles.40"
 //   privacy_policy  PZM_PRIVACY_POLICY  page "mobiles.39"
+//   connect_timeout_ms  PZM_NET_CONNECT_TIMEOUT_MS  100..60000 (default 3000)
+//   timeout_ms          PZM_NET_TIMEOUT_MS          whole transfer, 100..60000 (default 8000)
 //
 // The token and the signing wrapper are Secrets: they cannot be streamed or
 // formatted, and no log line names their values.
@@ -22,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/http_transport.h"
 #include "net/request_signing.h"
 
 namespace net {
@@ -32,6 +35,7 @@ struct NetSettings {
     std::string siteBase;
     std::string userAgreementUrl;
     std::string privacyPolicyUrl;
+    TransportOptions transport;  // time-outs; the rest keeps its defaults
 };
 
 // The built-in development values (shared with the reference server).

@@ -43,6 +43,8 @@ TEST(NetSettings, DefaultsPointAtTheLocalReferenceServer) {
     EXPECT_EQ(settings.keys.suffix.Reveal().size(), 2u);
     EXPECT_TRUE(settings.userAgreementUrl.ends_with("mobiles.40"));
     EXPECT_TRUE(settings.privacyPolicyUrl.ends_with("mobiles.39"));
+    EXPECT_EQ(settings.transport.connectTimeout, std::chrono::milliseconds(3000));
+    EXPECT_EQ(settings.transport.totalTimeout, std::chrono::milliseconds(8000));
 }
 
 TEST(NetSettings, FileOverridesDefaultsAndEnvironmentOverridesFile) {
@@ -52,8 +54,11 @@ TEST(NetSettings, FileOverridesDefaultsAndEnvironmentOverridesFile) {
              "api_base = https://games.example.com/api/v1/\n"
              "token=11111111-2222-3333-4444-555555555555\n"
              "sign_prefix=Ab#dEf\n"
-             "privacy_policy=https://games.example.com/mobiles.39\n");
-    const Env env = {{"PZM_API_TOKEN", "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee"}, {"PZM_SIGN_SUFFIX", "q!"}};
+             "privacy_policy=https://games.example.com/mobiles.39\n"
+             "timeout_ms=1500\n");
+    const Env env = {{"PZM_API_TOKEN", "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee"},
+                     {"PZM_SIGN_SUFFIX", "q!"},
+                     {"PZM_NET_CONNECT_TIMEOUT_MS", "700"}};
     const auto settings = net::LoadNetSettings(folder.Path(), Lookup(env));
     EXPECT_EQ(settings.apiBase, "https://games.example.com/api/v1/");
     EXPECT_EQ(settings.keys.token.Reveal(), "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee");
@@ -61,17 +66,21 @@ TEST(NetSettings, FileOverridesDefaultsAndEnvironmentOverridesFile) {
     EXPECT_EQ(settings.keys.suffix.Reveal(), "q!");
     EXPECT_EQ(settings.privacyPolicyUrl, "https://games.example.com/mobiles.39");
     EXPECT_EQ(settings.userAgreementUrl, net::dev::kUserAgreementUrl);
+    EXPECT_EQ(settings.transport.totalTimeout, std::chrono::milliseconds(1500));
+    EXPECT_EQ(settings.transport.connectTimeout, std::chrono::milliseconds(700));
 }
 
 TEST(NetSettings, MalformedValuesKeepDefaultsAndTheLogNeverShowsThem) {
     net::testing::TempFolder folder;
     WriteIni(folder.Path(), "sign_prefix=tooLongPrefix\nthis line has no equals sign\n");
-    const Env env = {{"PZM_API_TOKEN", "secret-but-not-a-guid"}, {"PZM_API_BASE", "ftp://x"}};
+    const Env env = {
+        {"PZM_API_TOKEN", "secret-but-not-a-guid"}, {"PZM_API_BASE", "ftp://x"}, {"PZM_NET_TIMEOUT_MS", "0"}};
     base::ScopedLogCapture log;
     const auto settings = net::LoadNetSettings(folder.Path(), Lookup(env));
     EXPECT_EQ(settings.keys.token.Reveal(), net::dev::kToken);
     EXPECT_EQ(settings.keys.prefix.Reveal(), net::dev::kSignPrefix);
     EXPECT_EQ(settings.apiBase, net::dev::kApiBase);
+    EXPECT_EQ(settings.transport.totalTimeout, std::chrono::milliseconds(8000));
     EXPECT_TRUE(log.Contains("PZM_API_TOKEN"));
     EXPECT_TRUE(log.Contains("sign_prefix"));
     EXPECT_TRUE(log.Contains("line 2"));

@@ -85,6 +85,16 @@ TEST(HttpTransport, SilentPeerTimesOutAndTheNextRequestGoesThrough) {
     EXPECT_TRUE(table->contains("response.nickname"));
 }
 
+TEST(HttpTransport, AnOversizedAnswerEndsAsAFailedTransfer) {
+    CannedPeer peer = CannedPeer::Answering(CannedPeer::Response(200, std::string(4096, ' ') + "{}"));
+    net::TransportOptions small;
+    small.maxResponseBytes = 1024;
+    net::HttpTransport transport(small);
+    const auto result = PostAndWait(transport, Registration(peer.Url()));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 0);
+}
+
 TEST(HttpTransport, RefusedAddressFailsOnTheNextPollWithALogLine) {
     net::HttpTransport transport;
     base::ScopedLogCapture log;

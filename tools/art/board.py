@@ -53,7 +53,7 @@ def explosion_frames(count=6, size=256):
     s = D.SS
     c = size * s / 2
     for f in range(count):
-        t = (f + 1) / count
+        t = (f + 1) / (count + 1)  # the last frame still shows the fading sparks
         img = D.canvas(size, size)
         fade = 1.0 - t ** 1.6
         flash_r = (0.18 + 0.25 * t) * size * s

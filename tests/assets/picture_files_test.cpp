@@ -71,11 +71,12 @@ bool FileHasAlphaChannel(const fs::path& file) {
 
 class PictureFiles : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  // Set up per test, so a failure here fails the test instead of skipping it.
+  void SetUp() override {
     ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
     ASSERT_NE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG, 0) << IMG_GetError();
   }
-  static void TearDownTestSuite() {
+  void TearDown() override {
     IMG_Quit();
     SDL_Quit();
   }

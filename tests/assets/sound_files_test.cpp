@@ -45,12 +45,16 @@ struct Decoded {
 
 class SoundAssets : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  // Opened per test, so a mixer that cannot open fails the test instead of
+  // quietly skipping it. Decoding needs no sound card: without a chosen
+  // driver the silent one is used.
+  void SetUp() override {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mix_Init(MIX_INIT_OGG);
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
   }
-  static void TearDownTestSuite() {
+  void TearDown() override {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_Quit();

@@ -92,7 +92,6 @@ void HttpTransport::Impl::Configure(Transfer& transfer, const HttpRequest& reque
 
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CollectBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
 }
 
 void HttpTransport::Impl::Finish(CURL* easy, CURLcode code,

@@ -28,6 +28,14 @@ std::optional<std::string> SingleHeader(const httplib::Request& req, const char*
     return req.get_header_value(name);
 }
 
+// Request paths come from the peer: no line breaks or control bytes reach the log.
+std::string Printable(std::string_view text) {
+    std::string out(text.substr(0, 200));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
+
 bool IsFormBody(const httplib::Request& req) {
     const std::string type = req.get_header_value("Content-Type");
     return type.rfind("application/x-www-form-urlencoded", 0) == 0;
@@ -95,12 +103,13 @@ void GameServer::AddRoutes() {
              ErrorAnswer(res.status, "http_" + std::to_string(res.status), "The request was not served."));
     });
     http_->set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
-        base::DebugLog(base::Format("internal error while serving {0}", req.path));
+        base::DebugLog(base::Format("internal error while serving {0}", Printable(req.path)));
         Send(res, ErrorAnswer(500, "internal", "The server failed while answering."));
     });
     if (options_.verbose) {
         http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
-            base::DebugLog(base::Format("{0} {1} {2}", req.method, req.path, res.status));
+            base::DebugLog(
+                base::Format("{0} {1} {2}", Printable(req.method), Printable(req.path), res.status));
         });
     }
 }

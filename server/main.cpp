@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -61,10 +62,17 @@ int Serve(const server::ServerOptions& options) {
     stopper.join();
     return served ? 0 : 1;
 }
+
+// One write per line, so lines from the worker threads never interleave.
+void LogToStderr(std::string_view line) {
+    std::string text(line);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    base::SetLogSink(base::StderrLogSink());
+    base::SetLogSink(&LogToStderr);
     signal(SIGPIPE, SIG_IGN);
     const sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // inherited by every server thread

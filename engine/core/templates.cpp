@@ -26,12 +26,15 @@ bool Templates::Has(std::string_view path) {
 }
 
 GameObject* Instantiate(const Template& source, GameObject* parent, bool worldPositionStays) {
-    if (!source) {
+    // A field wired with a path only (registered later) is looked up now.
+    TemplateFactory factory = source.factory;
+    if (!factory && !source.path.empty() && Templates::Has(source.path)) factory = Templates::Get(source.path).factory;
+    if (!factory) {
         base::DebugLog("Instantiate: empty template " + source.path);
         return nullptr;
     }
     BuildScope build;
-    GameObject* root = source.factory();
+    GameObject* root = factory();
     if (root == nullptr) {
         base::DebugLog("Instantiate: template " + source.path + " built nothing");
         return nullptr;

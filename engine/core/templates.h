@@ -32,7 +32,8 @@ public:
 
 // Runs the factory inside a BuildScope. The new root goes to the scene root,
 // or under `parent` keeping its local placement unless worldPositionStays.
-// An empty template logs and returns nullptr.
+// A template holding only a path uses the factory registered under it now;
+// an empty or unknown template logs and returns nullptr.
 GameObject* Instantiate(const Template& source, GameObject* parent = nullptr,
                         bool worldPositionStays = false);
 // Same, then places the root at a world position.

@@ -171,6 +171,10 @@ TEST(Templates, InstantiateBuildsAFreshTreeAndAwakesAfterWiring) {
     EXPECT_EQ(a->GetComponent<Button>()->placeInAwake, engine::Vec3(1, 2, 0));
     EXPECT_EQ(b->GetComponent<Button>()->placeInAwake, engine::Vec3(5, 5, 0));
 
+    engine::Template byPath{"Prefabs/GameLevelBtn", nullptr};  // wired before registration
+    EXPECT_NE(engine::Instantiate(byPath), nullptr);
+    EXPECT_EQ(built, 3);
+
     base::ScopedLogCapture logs;
     EXPECT_FALSE(engine::Templates::Get("Prefabs/Missing"));
     EXPECT_EQ(engine::Instantiate(engine::Templates::Get("Prefabs/Missing")), nullptr);

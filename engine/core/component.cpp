@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include "engine/core/coroutine_scheduler.h"
+
 #include "base/log.h"
 #include "engine/core/runtime.h"
 
@@ -7,7 +9,11 @@ namespace engine {
 
 Component::Component() = default;
 
-Component::~Component() { detail::HandleTable::Instance().Remove(id_); }
+Component::~Component() {
+    // Normally stopped already by the destroy step; this covers a bare teardown.
+    for (const auto& task : coroutines_) task->Stop();
+    detail::HandleTable::Instance().Remove(id_);
+}
 
 void Component::SetEnabled(bool enable) {
     if (enable == enabled_) return;
@@ -33,7 +39,12 @@ void Component::StopCoroutine(const CoroutineRef& routine) {
     if (task && task->owner.index == id_.index && task->owner.generation == id_.generation) task->Stop();
 }
 
-void Component::StopAllCoroutines() { Runtime::Current().coroutines().StopOwnedBy(id_); }
+void Component::StopAllCoroutines() {
+    // Swapped out first: a stopped frame's locals may start new coroutines here.
+    std::vector<std::shared_ptr<detail::CoroutineTask>> running;
+    running.swap(coroutines_);
+    for (const auto& task : running) task->Stop();
+}
 
 void Component::OnMessage(std::string method, MessageHandler handler) {
     handlers_.emplace_back(std::move(method), std::move(handler));

@@ -38,7 +38,8 @@ namespace engine {
 class GameObject;
 namespace detail {
 class World;
-}
+class CoroutineScheduler;
+}  // namespace detail
 
 using MessageHandler = std::function<void(const std::string& arg)>;
 
@@ -79,6 +80,7 @@ protected:
 
 private:
     friend class detail::World;
+    friend class detail::CoroutineScheduler;
     friend class GameObject;
 
     detail::HandleTable::Id id_;
@@ -91,6 +93,8 @@ private:
     bool enabledCalled_ = false;   // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
+    // Coroutines started here, so stopping them never scans every task.
+    std::vector<std::shared_ptr<detail::CoroutineTask>> coroutines_;
 };
 
 template <class T>

@@ -128,6 +128,13 @@ std::shared_ptr<CoroutineTask> CoroutineScheduler::Start(Coroutine routine, Hand
     }
     task->handle.promise().task = task.get();
     tasks_.push_back(task);
+    // The owner keeps its own list (pruned here), so it stops its coroutines
+    // without a scan over every task.
+    auto* component = static_cast<Component*>(HandleTable::Instance().Resolve(owner));
+    if (component != nullptr) {
+        std::erase_if(component->coroutines_, [](const auto& t) { return t->state != CoroutineState::Running; });
+        component->coroutines_.push_back(task);
+    }
     Resume(task);
     return task;
 }
@@ -184,13 +191,6 @@ void CoroutineScheduler::Advance() {
         if (Due(*task)) Resume(task);
     }
     std::erase_if(tasks_, [](const std::shared_ptr<CoroutineTask>& t) { return t->state != CoroutineState::Running; });
-}
-
-void CoroutineScheduler::StopOwnedBy(HandleTable::Id owner) {
-    for (size_t i = 0; i < tasks_.size(); ++i) {
-        std::shared_ptr<CoroutineTask> task = tasks_[i];
-        if (task->owner.index == owner.index && task->owner.generation == owner.generation) task->Stop();
-    }
 }
 
 void CoroutineScheduler::StopAll() {

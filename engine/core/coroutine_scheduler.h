@@ -37,7 +37,6 @@ public:
     std::shared_ptr<CoroutineTask> Start(Coroutine routine, HandleTable::Id owner);
     // Resumes every task whose wait is over (tasks created now wait a frame).
     void Advance();
-    void StopOwnedBy(HandleTable::Id owner);
     void StopAll();
     size_t runningCount() const;
 

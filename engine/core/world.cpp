@@ -19,9 +19,7 @@ bool Updatable(const GameObject& object) {
     return true;
 }
 
-void StopCoroutinesOf(const Component& component) {
-    if (Runtime* rt = Runtime::CurrentOrNull()) rt->coroutines().StopOwnedBy(component.handleId());
-}
+void StopCoroutinesOf(Component& component) { component.StopAllCoroutines(); }
 }  // namespace
 
 World::World() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // One HTTP exchange as the game sees it: a POST with ordered headers and a
-// form body, and back a status (0 when the transfer failed) and the body text.
+// form body (or a bare GET), and back a status (0 when the transfer failed)
+// and the body text.
 
 #include <string>
 #include <vector>
@@ -12,10 +13,13 @@ struct HttpHeader {
     std::string value;
 };
 
+enum class HttpMethod { Post, Get };
+
 struct HttpRequest {
+    HttpMethod method = HttpMethod::Post;
     std::string url;
     std::vector<HttpHeader> headers;  // sent in this order
-    std::string body;
+    std::string body;                 // sent with a POST only
 };
 
 struct HttpResult {

@@ -79,9 +79,13 @@ void HttpTransport::Impl::Configure(Transfer& transfer, const HttpRequest& reque
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.lowSpeedTime.count()));
 
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+    if (request.method == HttpMethod::Post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
     for (const auto& header : request.headers) {
         const std::string line = header.value.empty() ? header.name + ";" : header.name + ": " + header.value;
         transfer.headers = curl_slist_append(transfer.headers, line.c_str());
@@ -122,7 +126,7 @@ HttpTransport::~HttpTransport() {
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
-void HttpTransport::Post(HttpRequest request, Completion done) {
+void HttpTransport::Send(HttpRequest request, Completion done) {
     if (!IsPermittedAddress(request.url)) {
         base::DebugLog(base::Format("HttpTransport refused {0}: only https, or plain http to this machine",
                                     request.url));

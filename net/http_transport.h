@@ -39,8 +39,9 @@ public:
     HttpTransport(const HttpTransport&) = delete;
     HttpTransport& operator=(const HttpTransport&) = delete;
 
-    // Starts a form POST. `done` runs in a later Poll(), never inside Post().
-    void Post(HttpRequest request, Completion done);
+    // Starts the request (a form POST, or a GET when request.method says so).
+    // `done` runs in a later Poll(), never inside Send().
+    void Send(HttpRequest request, Completion done);
 
     // Advances every transfer without blocking and runs finished completions.
     void Poll();

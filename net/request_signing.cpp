@@ -56,6 +56,13 @@ HttpRequest BuildSignedPost(std::string url, const FormFields& fields, const Sig
     return request;
 }
 
+HttpRequest BuildSignedGet(std::string url, const SigningKeys& keys, std::int64_t timestampMs,
+                           std::string nonce) {
+    HttpRequest request = BuildSignedPost(std::move(url), {}, keys, timestampMs, std::move(nonce));
+    request.method = HttpMethod::Get;
+    return request;
+}
+
 HttpRequest BuildSignedPost(std::string url, const FormFields& fields, const SigningKeys& keys) {
     return BuildSignedPost(std::move(url), fields, keys, TimestampMs(), NewNonce());
 }

@@ -40,4 +40,8 @@ HttpRequest BuildSignedPost(std::string url, const FormFields& fields, const Sig
 // The same with the current time and a fresh nonce.
 HttpRequest BuildSignedPost(std::string url, const FormFields& fields, const SigningKeys& keys);
 
+// A GET with the same headers; it has no fields, so the signature input is empty.
+HttpRequest BuildSignedGet(std::string url, const SigningKeys& keys, std::int64_t timestampMs,
+                           std::string nonce);
+
 }  // namespace net

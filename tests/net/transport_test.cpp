@@ -12,7 +12,7 @@
 namespace {
 using namespace std::chrono_literals;
 using net::testing::CannedPeer;
-using net::testing::PostAndWait;
+using net::testing::SendAndWait;
 
 net::HttpRequest Registration(const std::string& url, const std::string& device = "transport-device") {
     const net::FormFields fields = {
@@ -24,7 +24,7 @@ TEST(HttpTransport, SignedPostReachesThePeerAsSent) {
     CannedPeer peer = CannedPeer::Answering(CannedPeer::Response(200, R"({"response": {"msg": "ok"}})"));
     net::HttpTransport transport;
     const net::FormFields fields = {{"appid", "2"}, {"note", "a&b=c"}};
-    const auto result = PostAndWait(
+    const auto result = SendAndWait(
         transport, net::BuildSignedPost(peer.Url(), fields, net::DefaultNetSettings().keys, 42, "n"));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
@@ -44,6 +44,20 @@ TEST(HttpTransport, SignedPostReachesThePeerAsSent) {
     EXPECT_TRUE(sent.ends_with("\r\n\r\nappid=2&note=a%26b%3Dc")) << sent;
 }
 
+TEST(HttpTransport, SignedGetCarriesTheHeadersAndNoBody) {
+    CannedPeer peer = CannedPeer::Answering(CannedPeer::Response(200, "{}"));
+    net::HttpTransport transport;
+    const auto keys = net::DefaultNetSettings().keys;
+    const auto result = SendAndWait(transport, net::BuildSignedGet(peer.Url("api/v1/ping"), keys, 42, "n"));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    const std::string sent = peer.LastRequest();
+    EXPECT_EQ(sent.rfind("GET /api/v1/ping HTTP/1.1\r\n", 0), 0u) << sent;
+    EXPECT_NE(sent.find("\r\nsignature: " + net::SignatureOf(keys, "") + "\r\n"), std::string::npos) << sent;
+    EXPECT_TRUE(sent.ends_with("\r\n\r\n")) << "a GET has no body: " << sent;
+    EXPECT_EQ(sent.find("Content-Length"), std::string::npos) << sent;
+}
+
 TEST(HttpTransport, ServerErrorsAndNonJsonBodiesGiveNoTable) {
     const std::pair<std::string, long> cases[] = {
         {CannedPeer::Response(500, R"({"response": {"showads": 1}})"), 500},
@@ -54,7 +68,7 @@ TEST(HttpTransport, ServerErrorsAndNonJsonBodiesGiveNoTable) {
     for (const auto& [response, status] : cases) {
         CannedPeer peer = CannedPeer::Answering(response);
         base::ScopedLogCapture log;
-        const auto result = PostAndWait(transport, Registration(peer.Url()));
+        const auto result = SendAndWait(transport, Registration(peer.Url()));
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, status);
         EXPECT_FALSE(net::TableFromResult(*result));
@@ -71,13 +85,13 @@ TEST(HttpTransport, SilentPeerTimesOutAndTheNextRequestGoesThrough) {
     quick.lowSpeedTime = 1s;
     net::HttpTransport transport(quick);
 
-    const auto stalled = PostAndWait(transport, Registration(silent.Url()));
+    const auto stalled = SendAndWait(transport, Registration(silent.Url()));
     ASSERT_TRUE(stalled) << "the transfer to a silent peer never ended";
     EXPECT_EQ(stalled->status, 0);
     EXPECT_EQ(silent.Connections(), 1);
     EXPECT_EQ(transport.InFlight(), 0u);
 
-    const auto next = PostAndWait(transport, Registration(server.Url("appuser")));
+    const auto next = SendAndWait(transport, Registration(server.Url("appuser")));
     ASSERT_TRUE(next);
     EXPECT_EQ(next->status, 200);
     const auto table = net::TableFromResult(*next);
@@ -90,7 +104,7 @@ TEST(HttpTransport, AnOversizedAnswerEndsAsAFailedTransfer) {
     net::TransportOptions small;
     small.maxResponseBytes = 1024;
     net::HttpTransport transport(small);
-    const auto result = PostAndWait(transport, Registration(peer.Url()));
+    const auto result = SendAndWait(transport, Registration(peer.Url()));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 0);
 }
@@ -100,7 +114,7 @@ TEST(HttpTransport, RefusedAddressFailsOnTheNextPollWithALogLine) {
     base::ScopedLogCapture log;
     bool done = false;
     long status = -1;
-    transport.Post(Registration("http://games.example.com/api/v1/appuser"),
+    transport.Send(Registration("http://games.example.com/api/v1/appuser"),
                    [&](const net::HttpResult& result) {
                        done = true;
                        status = result.status;
@@ -119,7 +133,7 @@ TEST(HttpTransport, AHeaderWithALineBreakIsNeverSent) {
     auto request = Registration(peer.Url());
     request.headers[1].value += "\r\nX-Injected: 1";
     base::ScopedLogCapture log;
-    const auto result = PostAndWait(transport, request);
+    const auto result = SendAndWait(transport, request);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 0);
     EXPECT_EQ(peer.Connections(), 0);
@@ -133,7 +147,7 @@ TEST(HttpTransport, SeveralTransfersRunSideBySide) {
     net::HttpTransport transport;
     std::vector<long> statuses;
     for (int i = 0; i < 4; ++i) {
-        transport.Post(Registration(server.Url("appuser"), "device-" + std::to_string(i)),
+        transport.Send(Registration(server.Url("appuser"), "device-" + std::to_string(i)),
                        [&](const net::HttpResult& result) { statuses.push_back(result.status); });
     }
     ASSERT_TRUE(net::testing::DrainTransport(transport));
@@ -153,17 +167,17 @@ TEST(HttpTransport, HttpsIsVerifiedAgainstTheTrustedAuthority) {
     net::TransportOptions trust;
     trust.caFile = cert.string();
     net::HttpTransport trusting(trust);
-    const auto verified = PostAndWait(trusting, Registration(url));
+    const auto verified = SendAndWait(trusting, Registration(url));
     ASSERT_TRUE(verified);
     EXPECT_EQ(verified->status, 200);
 
     net::HttpTransport systemStore;  // does not know the test's certificate
-    const auto unverified = PostAndWait(systemStore, Registration(url));
+    const auto unverified = SendAndWait(systemStore, Registration(url));
     ASSERT_TRUE(unverified);
     EXPECT_EQ(unverified->status, 0);
 
     net::HttpTransport plain;  // plain http to a TLS port gets no answer it can use
-    const auto mixed = PostAndWait(plain, Registration(server.Url("appuser")));
+    const auto mixed = SendAndWait(plain, Registration(server.Url("appuser")));
     ASSERT_TRUE(mixed);
     EXPECT_NE(mixed->status, 200);
 }

@@ -40,7 +40,7 @@ protected:
     }
 
     net::HttpResult Send(net::HttpRequest request) {
-        auto result = net::testing::PostAndWait(transport_, std::move(request));
+        auto result = net::testing::SendAndWait(transport_, std::move(request));
         EXPECT_TRUE(result) << "no answer in time";
         return result.value_or(net::HttpResult{});
     }

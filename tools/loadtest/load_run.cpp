@@ -21,7 +21,7 @@ std::string Register(const LoadPlan& plan, net::HttpTransport& transport, std::s
                                     {"timestamp", std::to_string(net::TimestampMs())}};
     std::string userId;
     bool done = false;
-    transport.Post(net::BuildSignedPost(plan.apiBase + "appuser", fields, plan.keys),
+    transport.Send(net::BuildSignedPost(plan.apiBase + "appuser", fields, plan.keys),
                    [&](const net::HttpResult& result) {
                        done = true;
                        const auto table = net::TableFromResult(result);
@@ -60,7 +60,7 @@ LoadReport RunAdStatusLoad(const LoadPlan& plan, std::string& error) {
     while (Clock::now() < deadline) {
         while (report.sent < plan.requests &&
                transport.InFlight() < static_cast<std::size_t>(plan.concurrency)) {
-            transport.Post(AdStatus(plan, userId), onDone);
+            transport.Send(AdStatus(plan, userId), onDone);
             ++report.sent;
         }
         if (transport.InFlight() == 0) break;

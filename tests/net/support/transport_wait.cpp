@@ -12,10 +12,10 @@ bool DrainTransport(HttpTransport& transport, std::chrono::milliseconds cap) {
     return true;
 }
 
-std::optional<HttpResult> PostAndWait(HttpTransport& transport, HttpRequest request,
+std::optional<HttpResult> SendAndWait(HttpTransport& transport, HttpRequest request,
                                       std::chrono::milliseconds cap) {
     std::optional<HttpResult> result;
-    transport.Post(std::move(request), [&](const HttpResult& done) { result = done; });
+    transport.Send(std::move(request), [&](const HttpResult& done) { result = done; });
     const auto deadline = std::chrono::steady_clock::now() + cap;
     while (!result && std::chrono::steady_clock::now() < deadline) {
         transport.WaitForActivity(std::chrono::milliseconds(50));

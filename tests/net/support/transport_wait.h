@@ -11,7 +11,7 @@
 namespace net::testing {
 
 // The result, or std::nullopt when the completion did not run within `cap`.
-std::optional<HttpResult> PostAndWait(HttpTransport& transport, HttpRequest request,
+std::optional<HttpResult> SendAndWait(HttpTransport& transport, HttpRequest request,
                                       std::chrono::milliseconds cap = std::chrono::seconds(30));
 
 // Polls until `transport` has nothing in flight or `cap` has passed.

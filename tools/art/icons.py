@@ -45,15 +45,21 @@ def next_level(m, cx, cy, u):
                                         radius=u * 0.08, fill=255)
 
 
+def arrow_arc(m, cx, cy, r, a0, a1, width, head):
+    """An arc from angle a0 to a1 (degrees, clockwise on screen) ending in an
+    arrowhead that points along the direction of travel."""
+    pts = D.arc_points(cx, cy, r, a0, a1)
+    _line(m, pts[:-3], width)
+    ex, ey = pts[-1]
+    a = math.radians(a1)
+    tx, ty = -math.sin(a), math.cos(a)
+    nx, ny = math.cos(a), math.sin(a)
+    tri = [(ex + tx * head, ey + ty * head), (ex + nx * head, ey + ny * head), (ex - nx * head, ey - ny * head)]
+    m.paste(255, mask=D.rounded_polygon_mask(m.size, tri, head * 0.08))
+
+
 def restart(m, cx, cy, u):
-    pts = D.arc_points(cx, cy, u * 0.48, -60, 230)
-    _line(m, pts, u * 0.22)
-    ax, ay = pts[0]
-    ang = math.radians(-60 + 90)
-    tip = (ax + math.cos(ang) * u * 0.02 + u * 0.05, ay - u * 0.02)
-    head = [(ax - u * 0.30, ay - u * 0.20), (ax + u * 0.22, ay - u * 0.26), (ax - u * 0.02, ay + u * 0.22)]
-    del tip
-    m.paste(255, mask=D.rounded_polygon_mask(m.size, head, u * 0.03))
+    arrow_arc(m, cx, cy, u * 0.46, -70, 215, u * 0.22, u * 0.34)
 
 
 def menu(m, cx, cy, u):
@@ -125,16 +131,8 @@ def check(m, cx, cy, u):
 
 
 def reshuffle(m, cx, cy, u):
-    for a0, a1 in ((200, 340), (20, 160)):
-        pts = D.arc_points(cx, cy, u * 0.52, a0, a1)
-        _line(m, pts, u * 0.2)
-        ex, ey = pts[-1]
-        a = math.radians(a1)
-        tx, ty = -math.sin(a), math.cos(a)  # direction of travel at the arc end
-        nx, ny = math.cos(a), math.sin(a)
-        tip = (ex + tx * u * 0.28, ey + ty * u * 0.28)
-        head = [tip, (ex + nx * u * 0.26, ey + ny * u * 0.26), (ex - nx * u * 0.26, ey - ny * u * 0.26)]
-        m.paste(255, mask=D.rounded_polygon_mask(m.size, head, u * 0.02))
+    for a0, a1 in ((195, 335), (15, 155)):
+        arrow_arc(m, cx, cy, u * 0.52, a0, a1, u * 0.2, u * 0.3)
 
 
 def clock(m, cx, cy, u):

@@ -248,7 +248,7 @@ def main(assets):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "bgm.wav")
         write_wav(wav, stereo.reshape(-1), channels=2)
-        subprocess.run(["oggenc", "-Q", "-q", "3", "-o", os.path.join(audio, "bgm.ogg"), wav], check=True)
+        subprocess.run(["oggenc", "-Q", "-q", "3", "--serial", "2026", "-o", os.path.join(audio, "bgm.ogg"), wav], check=True)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,9 @@
 //   - A tween appended to a sequence is driven by the sequence only.
 //   - Duration 0 reaches its end value in the first frame it runs.
 //   - States: Running (waiting or playing), Finished, Cancelled.
+//   - A Float/To tween knows no object: link it (SetLink) to the object its
+//     setter touches, so it stops with it instead of calling into freed memory.
+//   - Join runs a tween alongside the item appended last (tween or interval).
 // Handles are cheap shared references; dropping them does not stop a tween.
 
 #include <functional>

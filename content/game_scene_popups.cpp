@@ -1,0 +1,167 @@
+// The game scene's templates: win, lose, pause and exchange popups, and the
+// explosion burst.
+#include "content/game_scene.h"
+#include "content/game_scene_widgets.h"
+#include "engine/core/animator.h"
+#include "engine/core/objects.h"
+#include "engine/core/templates.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/common/pzm_data.h"
+#include "game/play/explosion_burst.h"
+#include "game/popup/game_pop_status.h"
+#include "game/popup/game_popup.h"
+#include "game/popup/popup_object.h"
+#include "game/popup/suspend_popup_object.h"
+
+namespace PZMGame::game_scene {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+std::string Text(const char* key) { return PZMData::localStringByKey(key); }
+
+// The root every popup shares: its panel (which takes the taps that land on
+// it), the popup component and the "Open" / "Close" animation.
+GameObject* PopupRoot(const char* name, Vec2 size, const char* panel) {
+    GameObject* root = Node(name, nullptr, kCentre, {0, 0}, size);
+    AddImage(root, panel, Color::white(), true);
+    root->AddComponent<PopupObject>();
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->AddState("Open", engine::Animator::ScaleIn(0.32f));
+    animator->AddState("Close", engine::Animator::ScaleOut(0.2f));
+    animator->SetDefaultState("Open");
+    return root;
+}
+
+void Title(GameObject* root, const std::string& text, float y) {
+    AddLabel(Node("Title", root, kCentre, {0, y}, {700, 110}), text, {64, Color::white(), true});
+}
+
+std::function<void()> ClosePopup(GameObject* root) {
+    engine::Ref<PopupObject> popup(root->GetComponent<PopupObject>());
+    return [popup] {
+        if (PopupObject* target = popup.Get()) target->Close();
+    };
+}
+
+// A round action button with its caption underneath.
+void ActionButton(const char* name, GameObject* root, Vec2 position, const char* sprite, const std::string& caption,
+                  std::function<void()> onClick) {
+    engine::Button* button = PictureButton(name, root, kCentre, position, {170, 170}, sprite, std::move(onClick));
+    AddLabel(Node("Caption", button->gameObject(), kCentre, {0, -118}, {220, 56}), caption, {36, kSoftInk, true});
+}
+
+std::function<void()> StatusAction(GamePopStatus* status, void (GamePopStatus::*action)()) {
+    engine::Ref<GamePopStatus> ref(status);
+    return [ref, action] {
+        if (GamePopStatus* target = ref.Get()) (target->*action)();
+    };
+}
+
+void Stars(GameObject* root) {
+    GameObject* content = Node("Content", root, kCentre, {0, 150}, {800, 300});
+    GameObject* stars = Node("Stars", content, kCentre, {0, 0}, {800, 300});
+    const struct {
+        float x, y, size;
+    } places[3] = {{-230, -10, 190}, {0, 40, 240}, {230, -10, 190}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* star = Node("Star " + std::to_string(i + 1), stars, kCentre, {places[i].x, places[i].y},
+                                {places[i].size, places[i].size});
+        AddImage(star, GamePopStatus::kStarMissed);
+    }
+}
+
+GameObject* ResultPopup(bool win) {
+    GameObject* root = win ? PopupRoot("GameWinPopup", {900, 1000}, "Images/UI/Popups/PanelWin")
+                           : PopupRoot("GameLosePopup", {900, 900}, "Images/UI/Popups/PanelLose");
+    auto* status = root->AddComponent<GamePopStatus>();
+    const float top = win ? 500 : 450;
+    if (win) {
+        AddImage(Node("Ray", root, kCentre, {0, 170}, {620, 620}), "Images/UI/Popups/Ray", Color(1, 1, 1, 0.8f));
+        Stars(root);
+    }
+    Title(root, Text(win ? "winTitle" : "loseTitle"), top - 92);
+    if (!win)
+        AddLabel(Node("Body", root, kCentre, {0, 150}, {700, 150}), Text("loseBody"), {46, kSoftInk, false});
+    GameObject* score = Node("ScoreLabel", root, kCentre, {0, win ? -70.0f : -10.0f}, {700, 100});
+    status->scoreLabel = AddLabel(score, "", {60, kInk, true});
+
+    const float row = win ? -280 : -250;
+    if (win) {
+        ActionButton("MenuBtn", root, {-240, row}, "Images/UI/Buttons/Menu", Text("menu"),
+                     StatusAction(status, &GamePopStatus::ChooseLevel));
+        ActionButton("RestartBtn", root, {0, row}, "Images/UI/Buttons/Restart", Text("restart"),
+                     StatusAction(status, &GamePopStatus::RestartGame));
+        ActionButton("NextBtn", root, {240, row}, "Images/UI/Buttons/Next", Text("next"),
+                     StatusAction(status, &GamePopStatus::NextLevel));
+    } else {
+        ActionButton("MenuBtn", root, {-150, row}, "Images/UI/Buttons/Menu", Text("menu"),
+                     StatusAction(status, &GamePopStatus::ChooseLevel));
+        ActionButton("RestartBtn", root, {150, row}, "Images/UI/Buttons/Restart", Text("restart"),
+                     StatusAction(status, &GamePopStatus::RestartGame));
+    }
+    return root;
+}
+
+GameObject* PausePopup() {
+    GameObject* root = PopupRoot("GamePausePopup", {840, 800}, "Images/UI/Popups/PanelPause");
+    auto* pause = root->AddComponent<GamePopup>();
+    auto* texts = root->AddComponent<SuspendPopupObject>();
+    GameObject* title = Node("Title", root, kCentre, {0, 308}, {640, 110});
+    texts->titleLabel = AddLabel(title, "", {64, Color::white(), true});
+    GameObject* bgNumber = Node("SuspendBgNum", root, kCentre, {0, 60}, {600, 320});
+    texts->suspendBgNumLabel = AddLabel(bgNumber, "", {300, Color(kInk.r, kInk.g, kInk.b, 0.12f), true});
+    GameObject* number = Node("SuspendNum", root, kCentre, {0, 60}, {600, 200});
+    texts->suspendNumLabel = AddLabel(number, "", {150, kInk, true});
+
+    engine::Ref<GamePopup> pauseRef(pause);
+    std::function<void()> close = [pauseRef, closePopup = ClosePopup(root)] {
+        if (GamePopup* target = pauseRef.Get()) target->Close();
+        closePopup();
+    };
+    engine::Label* caption = nullptr;
+    CaptionButton("ContinueBtn", root, {0, -230}, "Images/UI/Buttons/WideGreen", "", close, &caption);
+    texts->continueLabel = caption;
+    PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close", close);
+    return root;
+}
+
+// The content component arrives with the ads code; the game scene installs
+// it on each new popup (GameSceneManager::SetExchangeInstaller), and it binds
+// "WatchAdBtn" and writes "NoticeLabel".
+GameObject* ExchangePopup() {
+    GameObject* root = PopupRoot("GameExchangePopup", {840, 800}, "Images/UI/Popups/PanelExchange");
+    Title(root, Text("exchangeTitle"), 308);
+    AddImage(Node("VideoBadge", root, kCentre, {0, 120}, {150, 150}), "Images/UI/Props/VideoBadge");
+    AddLabel(Node("NoticeLabel", root, kCentre, {0, -40}, {700, 160}), Text("exchangeBody"), {46, kSoftInk, false});
+    CaptionButton("WatchAdBtn", root, {0, -240}, "Images/UI/Buttons/WideOrange", Text("shopWatchVideo"), {});
+    PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close", ClosePopup(root));
+    return root;
+}
+
+GameObject* Explosion() {
+    GameObject* burst = engine::CreateObject("Explosion");
+    auto* renderer = burst->AddComponent<engine::SpriteRenderer>();
+    renderer->sortingOrder = 6;
+    auto* frames = burst->AddComponent<ExplosionBurst>();
+    for (int i = 0; i < 6; ++i) frames->framePaths.push_back("Images/UI/Effects/Explosion" + std::to_string(i));
+    return burst;
+}
+
+}  // namespace
+
+void RegisterGameSceneTemplates() {
+    engine::Templates::Register(kWinPopup, [] { return ResultPopup(true); });
+    engine::Templates::Register(kLosePopup, [] { return ResultPopup(false); });
+    engine::Templates::Register(kPausePopup, PausePopup);
+    engine::Templates::Register(kExchangePopup, ExchangePopup);
+    engine::Templates::Register(kExplosion, Explosion);
+}
+
+}  // namespace PZMGame::game_scene

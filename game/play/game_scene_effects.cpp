@@ -1,0 +1,126 @@
+// The connection line, the explosion bursts and the shake of the board.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/core/objects.h"
+#include "engine/core/time.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "game/play/game_scene_manager.h"
+#include "logic/game_data_manager.h"
+
+namespace PZMGame {
+
+std::vector<engine::Vec3> GameSceneManager::LineVertices(const PointPath& lineList) const {
+    const int cols = mapInfo.colCount();
+    const int rows = mapInfo.rowCount();
+    const float begY = marginTop + (marginTop + std::fabs(marginBottom) -
+                                    GameDataManager::BlockWidth(cols) * static_cast<float>(rows)) *
+                                       -0.5f;
+    std::vector<engine::Vec3> vertices;
+    vertices.reserve(lineList.size());
+    for (const GridPoint& point : lineList) {
+        const Rect rect = GameDataManager::BlockRectByRowCol(point, mapInfo, begY);
+        float fx = 0.5f;
+        float fy = 0.5f;
+        if (point.x < 0) {
+            fx = 0.8f;
+        } else if (point.x >= cols) {
+            fx = 0.2f;
+        } else if (point.y < 0) {
+            fy = 0.2f;
+        } else if (point.y >= rows) {
+            fy = 0.8f;
+        }
+        vertices.push_back({rect.x + fx * rect.width, rect.y + fy * rect.height, 0});
+    }
+    return vertices;
+}
+
+void GameSceneManager::drawAnimationLine(const PointPath& lineList) {
+    std::vector<engine::Vec3> vertices = LineVertices(lineList);
+    if (vertices.empty()) return;
+    engine::GameObject* lineObject = engine::CreateObject("lineAnimation");
+    auto* line = lineObject->AddComponent<engine::LineRenderer>();
+    line->widthMultiplier = 0.1f;
+    line->startColor = ToColor("FD7290");
+    line->endColor = ToColor("FD7290");
+    line->SetPositions(vertices);
+    line->numCornerVertices = 5;
+    line->numCapVertices = 5;
+    line->material = engine::Material::Create("Sprites/Default");
+    // Over the tiles and their bubbles.
+    line->sortingOrder = 5;
+    StartCoroutine(LineAnimation(std::move(vertices), engine::Ref<engine::LineRenderer>(line),
+                                 engine::ObjectRef(lineObject)));
+}
+
+engine::Coroutine GameSceneManager::LineAnimation(std::vector<engine::Vec3> pointVectorList,
+                                                  engine::Ref<engine::LineRenderer> lineRenderer,
+                                                  engine::ObjectRef lineObject) {
+    const size_t n = pointVectorList.size();
+    const float duration = std::clamp(static_cast<float>(n) * 0.01f, 0.03f, 0.05f);
+    const float segmentTime = duration / static_cast<float>(n);
+    base::DebugLog(base::Format("line animation:{0} animationDuration:{1}", segmentTime, duration));
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const float start = engine::Time::time();
+        engine::Vec3 pos = pointVectorList[i];
+        const engine::Vec3 from = pointVectorList[i];
+        const engine::Vec3 to = pointVectorList[i + 1];
+        while (true) {
+            const engine::Vec3 gap = pos - to;
+            if (gap.x * gap.x + gap.y * gap.y + gap.z * gap.z < 1e-10f) break;
+            const float k = std::clamp((engine::Time::time() - start) / segmentTime, 0.0f, 1.0f);
+            pos = from + (to - from) * k;
+            engine::LineRenderer* line = lineRenderer.Get();
+            if (line == nullptr) co_return;
+            for (size_t j = i + 1; j < n; ++j) line->SetPosition(static_cast<int>(j), pos);
+            co_await engine::NextFrame();
+        }
+    }
+    co_await engine::WaitSeconds{duration};
+    ExplosionAt(pointVectorList.back());
+    co_await engine::WaitSeconds{0.6f};
+    engine::Destroy(lineObject.Get());
+}
+
+engine::Color GameSceneManager::ToColor(std::string color) {
+    if (!color.empty() && color[0] == '#') color.erase(0, 1);
+    if (color.size() == 6) color += "FF";
+    const std::uint32_t value = static_cast<std::uint32_t>(std::strtoul(color.c_str(), nullptr, 16));
+    return {static_cast<float>((value >> 24) & 0xff) / 255.0f, static_cast<float>((value >> 16) & 0xff) / 255.0f,
+            static_cast<float>((value >> 8) & 0xff) / 255.0f, static_cast<float>(value & 0xff) / 255.0f};
+}
+
+void GameSceneManager::ExplosionAt(engine::Vec3 position) {
+    engine::GameObject* burst = engine::Instantiate(explosionObject, engine::Vec3{position.x, position.y, 0});
+    if (burst == nullptr) return;
+    burst->localRotation = 0;
+    burst->localScale = {0.2f, 0.2f, 1};
+    engine::Destroy(burst, 0.5f);
+}
+
+void GameSceneManager::PlayShakeAnimation() {
+    for (auto& row : m_blockInfoList)
+        for (auto& cell : row) {
+            if (!cell.isLiveTile()) continue;
+            engine::GameObject* view = cell.tileView();
+            if (view == nullptr) continue;
+            const engine::Vec3 rest = view->position();
+            const engine::Vec3 away{rest.x - 0.1f, rest.y + 0.1f, rest.z};
+            engine::TweenSequence::Create()
+                .Append(engine::Tween::Move(view, away, 0.05f))
+                .AppendInterval(0.01f)
+                .Append(engine::Tween::Move(view, rest, 0.05f))
+                .AppendInterval(0.01f)
+                .Append(engine::Tween::Move(view, away, 0.05f))
+                .AppendInterval(0.01f)
+                .Append(engine::Tween::Move(view, rest, 0.05f))
+                .SetLink(view);
+        }
+}
+
+}  // namespace PZMGame

@@ -1,0 +1,107 @@
+// Desktop keys in the game scene and the stuck-board cue.
+//   Escape       closes the top popup, or pauses the play
+//   arrow keys   move a highlight over the board (shown from the first press)
+//   Enter/Space  taps the highlighted tile
+#include <cmath>
+
+#include "engine/core/input.h"
+#include "engine/core/objects.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/play/game_scene_manager.h"
+#include "game/popup/popup_object.h"
+#include "game/popup/show_popup_object.h"
+
+namespace PZMGame {
+
+namespace {
+constexpr engine::Color kCursorColor{1.0f, 0.84f, 0.25f, 0.95f};
+constexpr float kStuckPulsePeriod = 1.2f;   // seconds per breath
+constexpr float kStuckPulseDepth = 0.07f;   // share of the button's size
+}  // namespace
+
+bool GameSceneManager::CloseTopPopup() {
+    engine::GameObject* top = GameCommon::TopPopup();
+    if (top == nullptr) return false;
+    if (auto* popup = top->GetComponent<PopupObject>()) popup->Close();
+    return true;
+}
+
+void GameSceneManager::HandleKeyboard() {
+    using engine::Input;
+    using engine::Key;
+    if (Input::GetKeyDown(Key::Escape)) {
+        // Any popup on screen, even one still closing, takes the key.
+        if (GameCommon::TopPopup(true) != nullptr)
+            CloseTopPopup();
+        else if (gameStatus == GameStatus::Normal)
+            GamePause();
+        return;
+    }
+    if (gameStatus != GameStatus::Normal || !boardDrawn_) return;
+    if (Input::GetKeyDown(Key::Left)) MoveCursor(-1, 0);
+    if (Input::GetKeyDown(Key::Right)) MoveCursor(1, 0);
+    if (Input::GetKeyDown(Key::Up)) MoveCursor(0, -1);
+    if (Input::GetKeyDown(Key::Down)) MoveCursor(0, 1);
+    if (cursor_ && (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)))
+        if (LiveBlockInfo* cell = cellAt(*cursor_)) TapBlock(*cell);
+}
+
+void GameSceneManager::MoveCursor(int dx, int dy) {
+    if (m_blockInfoList.empty()) return;
+    if (!cursor_) {
+        // The first press shows the highlight on the pending tile, else on
+        // the first tile in reading order.
+        cursor_ = preSelected_;
+        for (const auto& row : m_blockInfoList)
+            for (const auto& cell : row)
+                if (!cursor_ && cell.isLiveTile()) cursor_ = cell.blockIndex;
+        if (!cursor_) cursor_ = GridPoint{0, 0};
+    } else {
+        cursor_->x = std::clamp(cursor_->x + dx, 0, columnCount() - 1);
+        cursor_->y = std::clamp(cursor_->y + dy, 0, rowCount() - 1);
+    }
+    UpdateCursorView();
+}
+
+void GameSceneManager::UpdateCursorView() {
+    LiveBlockInfo* cell = cursor_ ? cellAt(*cursor_) : nullptr;
+    if (cell == nullptr) return;
+    engine::GameObject* view = cursorView_.Get();
+    if (view == nullptr) {
+        view = engine::CreateObject("KeyboardCursor");
+        auto* renderer = view->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = engine::Resources::LoadSprite(LiveBlockInfo::kBubbleSprite);
+        renderer->color = kCursorColor;
+        renderer->sortingOrder = 3;
+        cursorView_ = view;
+    }
+    view->SetPosition(cell->cellCentre());
+    const float scale = cell->TileScale() * 1.08f;
+    view->localScale = {scale, scale, 1};
+}
+
+void GameSceneManager::BoardChanged() {
+    boardDirty_ = true;
+    if (stuck_) {
+        stuck_ = false;
+        if (engine::GameObject* button = refreshBtnObject.Get()) button->localScale = {1, 1, 1};
+    }
+}
+
+void GameSceneManager::UpdateStuckCue() {
+    if (!boardDrawn_) return;
+    if (boardDirty_) {
+        boardDirty_ = false;
+        stuck_ = IsBoardStuck();
+        stuckSince_ = engine::Time::time();
+    }
+    engine::GameObject* button = refreshBtnObject.Get();
+    if (!stuck_ || button == nullptr) return;
+    const float phase = (engine::Time::time() - stuckSince_) / kStuckPulsePeriod;
+    const float scale = 1 + kStuckPulseDepth * 0.5f * (1 - std::cos(phase * 2 * engine::mathf::kPi));
+    button->localScale = {scale, scale, 1};
+}
+
+}  // namespace PZMGame

@@ -1,0 +1,115 @@
+// The clock, the heads-up display and the end of a level.
+#include <cmath>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/core/objects.h"
+#include "engine/core/templates.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/play/game_scene_manager.h"
+#include "game/popup/game_pop_status.h"
+#include "game/popup/game_popup.h"
+#include "game/popup/show_popup_object.h"
+#include "logic/game_data.h"
+#include "logic/game_data_manager.h"
+#include "logic/pzm_extensions.h"
+
+namespace PZMGame {
+
+int GameSceneManager::RemovedCount() const {
+    int removed = 0;
+    for (const auto& row : m_blockInfoList)
+        for (const auto& cell : row)
+            if (cell.removed) ++removed;
+    return removed;
+}
+
+int GameSceneManager::RemainingCount() const { return PZMExtensions::NeedFillBlockNum(m_blockInfoList); }
+
+void GameSceneManager::UpdateGameElement() {
+    float fill = (targetPlayTime - playTime) / targetPlayTime;
+    if (std::isnan(fill)) fill = 1;
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (engine::Image* bar = progressAnimationBar.Get()) bar->fillAmount = fill;
+}
+
+void GameSceneManager::UpdateGameUI() {
+    if (engine::GameObject* counter = removedCountObject.Get())
+        if (auto* label = counter->GetComponent<engine::Label>()) label->text = std::to_string(RemovedCount());
+    UpdateBottomToolsBar(refreshBtnObject.Get(), GameData::RefreshMapNum());
+    UpdateBottomToolsBar(autoConnnectBtnObject.Get(), GameData::AutoConnectNum());
+    UpdateBottomToolsBar(useBombBtnObject.Get(), GameData::UseBombNum());
+    if (engine::Label* label = levelLabel.Get())
+        label->text = base::Format("<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>", gameLevels);
+    if (engine::Label* label = scoreLabel.Get())
+        label->text = base::Format("<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>", currentScore);
+}
+
+void GameSceneManager::CheckGameStatus() {
+    if (gameStatus != GameStatus::Normal) return;
+    const int removed = RemovedCount();
+    const int remaining = RemainingCount();
+    if (removed > 0 && remaining == 0) {
+        gameStatus = GameStatus::Popup;
+        GameWin();
+        return;
+    }
+    if (playTime >= targetPlayTime) {
+        gameStatus = GameStatus::Popup;
+        GameLose();
+    }
+}
+
+int GameSceneManager::StarsForFill(float fill) {
+    if (fill >= 0.4f) return 3;
+    if (fill >= 0.25f) return 2;
+    return 1;
+}
+
+void GameSceneManager::GameWin() {
+    mapInfo.scoreObtained = currentScore;
+    float fill = 0;
+    if (engine::Image* bar = progressAnimationBar.Get())
+        fill = bar->fillAmount;
+    else
+        fill = std::clamp((targetPlayTime - playTime) / targetPlayTime, 0.0f, 1.0f);
+    mapInfo.starObtained = StarsForFill(fill);
+    GameDataManager::UpdateMapInfo(mapInfo);
+    OpenResultPopup(winPrefabObject, true);
+}
+
+void GameSceneManager::GameLose() { OpenResultPopup(losePrefabObject, false); }
+
+void GameSceneManager::OpenResultPopup(const engine::Template& source, bool win) {
+    engine::GameObject* popup = engine::Instantiate(source);
+    if (popup != nullptr) {
+        if (auto* status = popup->GetComponent<GamePopStatus>()) {
+            status->showStarAchievement = win;
+            status->currentScore = win ? mapInfo.scoreObtained : currentScore;
+            if (win) status->starObtained = mapInfo.starObtained;
+        }
+        ShowGameScenePopup(popup);
+    }
+    StartCoroutine(DelayShowInterstitialAds());
+}
+
+void GameSceneManager::GamePause() {
+    // One popup at a time: pausing over an open popup (or before the board
+    // is shown) does nothing.
+    if (GameCommon::TopPopup() != nullptr || !boardDrawn_) return;
+    gameStatus = GameStatus::Popup;
+    engine::GameObject* popup = engine::Instantiate(pausePrefabObject);
+    if (popup == nullptr) return;
+    if (auto* pause = popup->GetComponent<GamePopup>()) {
+        engine::Ref<GameSceneManager> self(this);
+        pause->AddListener([self](GamePopupCloseType) {
+            if (self) self->gameStatus = GameStatus::Normal;
+        });
+    }
+    ShowGameScenePopup(popup);
+}
+
+void GameSceneManager::ShowGameScenePopup(engine::GameObject* popup) { GameCommon::ShowPopupObject(popup); }
+
+}  // namespace PZMGame

@@ -1,0 +1,23 @@
+#pragma once
+// The shell services the game scene uses, in one place: sounds by name,
+// screen texts by key, toasts, scene changes and the opening caption's end.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace PZMGame::play {
+
+void PlaySound(std::string_view name, engine::GameObject* caller);
+std::string LocalText(std::string_view key);
+void ShowBottomToast(const std::string& message);
+void LoadLevel(const std::string& sceneName);
+// Sets the completion action of the StageOpening on that object; false when
+// it has none.
+bool SetOpeningListener(engine::GameObject& label, std::function<void()> action);
+
+}  // namespace PZMGame::play

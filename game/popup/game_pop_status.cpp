@@ -1,0 +1,48 @@
+#include "game/popup/game_pop_status.h"
+
+#include "base/format.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/shell/scene_transition_manager.h"
+#include "logic/game_environment.h"
+#include "logic/preference_keys.h"
+
+namespace PZMGame {
+
+GamePopStatus::GamePopStatus() = default;
+GamePopStatus::~GamePopStatus() = default;
+
+void GamePopStatus::Awake() { sceneTransitionManager = std::make_unique<SceneTransitionManager>(); }
+
+void GamePopStatus::Start() {
+    if (engine::Label* label = scoreLabel.Get())
+        label->text = base::Format("<#00ABCE>分数:</color><#00E447>{0}</color>", currentScore);
+    if (!showStarAchievement) return;
+    if (starObtained < 0 || starObtained > 3) return;
+    for (int star = 1; star <= 3; ++star) {
+        engine::GameObject* object = gameObject()->FindChild(base::Format("Content/Stars/Star {0}", star));
+        auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+        if (image == nullptr) continue;
+        image->sprite = engine::Resources::LoadSprite(star <= starObtained ? kStarEarned : kStarMissed);
+    }
+}
+
+void GamePopStatus::Transition(const char* sceneName) {
+    if (!sceneTransitionManager) sceneTransitionManager = std::make_unique<SceneTransitionManager>();
+    sceneTransitionManager->scene = sceneName;
+    sceneTransitionManager->PerformTransition();
+}
+
+void GamePopStatus::RestartGame() { Transition("GameScene"); }
+
+void GamePopStatus::NextLevel() {
+    auto& prefs = PlayerPrefs();
+    prefs.SetInt(PreferenceKeys::kCurrentGameLevel, prefs.GetInt(PreferenceKeys::kCurrentGameLevel) + 1);
+    Transition("GameScene");
+}
+
+void GamePopStatus::ChooseLevel() { Transition("LevelScene"); }
+
+}  // namespace PZMGame

@@ -1,0 +1,46 @@
+#pragma once
+// GamePopStatus: the content and actions of the win and lose popups — the
+// score, the stars of a win, and restart / next level / level selection.
+// The game scene fills the fields before the popup's first frame.
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Label;
+}
+
+namespace PZMGame {
+
+class SceneTransitionManager;
+
+class GamePopStatus : public engine::Component {
+public:
+    GamePopStatus();
+    ~GamePopStatus() override;
+
+    int currentScore = 0;
+    int starObtained = 0;
+    bool showStarAchievement = false;
+    engine::Ref<engine::Label> scoreLabel;
+
+    static constexpr const char* kStarEarned = "Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Yellow";
+    static constexpr const char* kStarMissed = "Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Gray";
+
+    void RestartGame();
+    void NextLevel();
+    void ChooseLevel();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Transition(const char* sceneName);
+    // Its own transition object, attached to no scene object.
+    std::unique_ptr<SceneTransitionManager> sceneTransitionManager;
+};
+
+}  // namespace PZMGame

@@ -1,0 +1,283 @@
+// Play in the real game scene: pairing, the pair step's timing, removal,
+// failed pairs, double taps, the end of a level, pause.
+#include <cmath>
+
+#include "logic/game_data_manager.h"
+#include "tests/game/play/game_scene_fixture.h"
+
+namespace PZMGame::testing {
+namespace {
+
+TEST_F(GameSceneTest, OpeningFreezesPlayThenShowsBoardAndBars) {
+    PlayerPrefs().SetInt(PreferenceKeys::kCurrentGameLevel, 3);
+    engine::SceneManager::LoadSceneAsync("GameScene");
+    Frames(2);
+    GameSceneManager* game = manager();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->gameStatus, GameStatus::OpeningAnimation);
+    EXPECT_EQ(game->gameLevels, 3);
+    EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 1);
+    EXPECT_EQ(engine::GameObject::Find("TopBar"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("spirte00"), nullptr);
+    EXPECT_EQ(LabelText("OpeningRibbon/BeginStageLabel"), "Level 3");
+    Wait(1.0f);
+    EXPECT_EQ(game->playTime, 0.0f);
+
+    for (int i = 0; i < 300 && game->gameStatus != GameStatus::Normal; ++i) Frames(1);
+    ASSERT_EQ(game->gameStatus, GameStatus::Normal);
+    EXPECT_NE(engine::GameObject::Find("TopBar"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("OpeningRibbon/BeginStageLabel"), nullptr);
+    EXPECT_EQ(LiveTiles().size(), static_cast<size_t>(game->RemainingCount()));
+    for (const LiveBlockInfo* tile : LiveTiles()) EXPECT_NE(tile->tileView(), nullptr) << tile->ToString();
+    EXPECT_FLOAT_EQ(game->targetPlayTime, static_cast<float>(game->RemainingCount()) * 2.2f);
+    EXPECT_EQ(LabelText("TopBar/LevelPill/Text"), "<#FFFFFF>关卡:</color><#F6FF9C>3</color>");
+    EXPECT_EQ(LabelText("TopBar/RemovedCount/Caption"), "Cleared");
+}
+
+TEST_F(GameSceneTest, BandBetweenTheBarsIsAboutSixPointSixUnits) {
+    StartLevel(1);
+    EXPECT_NEAR(manager()->marginTop + std::fabs(manager()->marginBottom), 6.6f, 0.02f);
+}
+
+TEST_F(GameSceneTest, JoinablePairVanishesAfterThePulseWithScoreAndCounter) {
+    StartLevel(1);
+    const auto pair = FindPair(true);
+    ASSERT_TRUE(pair);
+    TapCell(pair->a);
+    Wait(0.5f);
+    ASSERT_EQ(manager()->preSelectedPoint(), pair->a);
+    TapCell(pair->b);
+    Wait(0.38f - 2 * kFrame);
+    EXPECT_EQ(Cell(pair->b).blockType, BlockType_Fill) << "removed before the pulse ended";
+    Wait(4 * kFrame);
+    EXPECT_TRUE(Cell(pair->a).removed);
+    EXPECT_TRUE(Cell(pair->b).removed);
+    EXPECT_EQ(Cell(pair->a).tileObject, 0u);
+    EXPECT_EQ(manager()->currentScore, 200);
+    EXPECT_EQ(manager()->RemovedCount(), 2);
+    EXPECT_EQ(LabelText("TopBar/RemovedCount"), "2");
+    EXPECT_EQ(LabelText("TopBar/ScorePill/Text"), "<#FFFFFF>当前分数:</color><#F6FF9C>200</color>");
+    EXPECT_NE(engine::GameObject::Find("lineAnimation"), nullptr);
+    EXPECT_EQ(SoundCount("pzmChoose"), 2);
+    EXPECT_EQ(SoundCount("pzmDeleteicon"), 1);
+    EXPECT_FALSE(manager()->preSelectedPoint());
+    Wait(1.0f);
+    EXPECT_EQ(engine::GameObject::Find("lineAnimation"), nullptr) << "the line clears itself";
+
+    // The emptied cells take no more taps.
+    engine::SoundLog::Clear();
+    TapCell(pair->a);
+    Wait(0.5f);
+    EXPECT_EQ(SoundCount("pzmChoose"), 0);
+    EXPECT_FALSE(manager()->preSelectedPoint());
+}
+
+TEST_F(GameSceneTest, EqualPairThatCannotBeJoinedPlaysErrorAndShakes) {
+    StartLevel(12);
+    const auto pair = FindPair(false);
+    ASSERT_TRUE(pair) << "level 12 has no blocked equal pair at the start";
+    TapCell(pair->a);
+    Wait(0.5f);
+    const engine::Vec3 rest = Cell(pair->b).tileView()->position();
+    TapCell(pair->b);
+    Wait(0.38f);
+    EXPECT_EQ(SoundCount("error"), 1);
+    EXPECT_FALSE(Cell(pair->a).selected);
+    EXPECT_TRUE(Cell(pair->b).selected);
+    EXPECT_EQ(manager()->preSelectedPoint(), pair->b);
+    Wait(0.05f);
+    const engine::Vec3 shaken = Cell(pair->b).tileView()->position();
+    EXPECT_LT(shaken.x, rest.x);
+    EXPECT_GT(shaken.y, rest.y);
+    Wait(0.4f);
+    EXPECT_NEAR(Cell(pair->b).tileView()->position().x, rest.x, 1e-4f);
+    EXPECT_NEAR(Cell(pair->b).tileView()->position().y, rest.y, 1e-4f);
+    EXPECT_EQ(manager()->currentScore, 0);
+}
+
+TEST_F(GameSceneTest, TappingThePendingTileAgainCancelsIt) {
+    StartLevel(1);
+    const GridPoint tile = LiveTiles().front()->blockIndex;
+    TapCell(tile);
+    Wait(0.5f);
+    TapCell(tile);
+    Wait(0.5f);
+    EXPECT_EQ(SoundCount("pzmChoose"), 1);
+    EXPECT_EQ(SoundCount("pzmCancelBlock"), 1);
+    EXPECT_FALSE(manager()->preSelectedPoint());
+    EXPECT_FALSE(Cell(tile).selected);
+}
+
+// Taps that arrive while a tile's pair step is still pending.
+TEST_F(GameSceneTest, DoubleTapDuringThePendingStepNeverPairsATileWithItself) {
+    StartLevel(1);
+    const auto pair = FindPair(true);
+    ASSERT_TRUE(pair);
+    for (int gapFrames : {0, 1, 5, 20}) {
+        SCOPED_TRACE(gapFrames);
+        TapCell(pair->a);
+        Frames(gapFrames);
+        TapCell(pair->a);
+        Wait(0.5f);
+        EXPECT_EQ(Cell(pair->a).blockType, BlockType_Fill);
+        EXPECT_EQ(manager()->currentScore, 0);
+        EXPECT_EQ(manager()->RemovedCount(), 0);
+        EXPECT_EQ(manager()->preSelectedPoint(), pair->a);
+        // Leave nothing pending for the next round.
+        TapCell(pair->a);
+        Wait(0.5f);
+        ASSERT_FALSE(manager()->preSelectedPoint());
+    }
+    // The partner, tapped quickly after, still pairs normally.
+    TapCell(pair->a);
+    TapCell(pair->a);
+    TapCell(pair->b);
+    Wait(0.5f);
+    EXPECT_TRUE(Cell(pair->a).removed);
+    EXPECT_TRUE(Cell(pair->b).removed);
+    EXPECT_EQ(manager()->currentScore, 200);
+}
+
+TEST_F(GameSceneTest, RemovedTileNeverStaysPending) {
+    PlayerPrefs().SetInt(PreferenceKeys::kUseBomb, 1);
+    StartLevel(1);
+    const GridPoint tile = LiveTiles().front()->blockIndex;
+    // The bomb is armed while the tile's pulse runs; its pair step then
+    // makes it pending, and the bomb removes it.
+    TapCell(tile);
+    Press("UseBombBtn");
+    Wait(0.5f);
+    TapCell(tile);
+    Frames(2);
+    EXPECT_TRUE(Cell(tile).removed);
+    EXPECT_FALSE(manager()->preSelectedPoint());
+}
+
+TEST_F(GameSceneTest, ClearingTheBoardWinsWithStarsAndStoresTheResult) {
+    StartLevel(2);
+    const MapInfo before = *GameDataManager::BaseMapInfoByLevels(2);
+    const auto plan = PlanClearingPairs();
+    ASSERT_FALSE(plan.empty());
+    for (size_t i = 0; i + 1 < plan.size(); ++i) PlayPair(plan[i]);
+    // 30% of the time left when the last pair goes: two stars.
+    manager()->playTime = manager()->targetPlayTime * 0.7f;
+    PlayPair(plan.back());
+    Frames(2);
+    EXPECT_EQ(manager()->gameStatus, GameStatus::Popup);
+    EXPECT_EQ(TopPopupName(), "GameWinPopup");
+    const int score = static_cast<int>(plan.size()) * 200;
+    EXPECT_EQ(manager()->currentScore, score);
+
+    const auto saved = GameDataManager::BaseMapInfoByLevels(2);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->starObtained, 2);
+    EXPECT_EQ(saved->scoreObtained, score);
+    EXPECT_EQ(saved->m_blockBaseInfoList, before.m_blockBaseInfoList) << "the board is kept as dealt";
+
+    Wait(0.5f);
+    EXPECT_EQ(LabelText("GameWinPopup/ScoreLabel"),
+              "<#00ABCE>分数:</color><#00E447>" + std::to_string(score) + "</color>");
+    const std::vector<std::string> expected{GamePopStatus::kStarEarned, GamePopStatus::kStarEarned,
+                                            GamePopStatus::kStarMissed};
+    for (int i = 0; i < 3; ++i) {
+        auto* star = engine::GameObject::Find("GameWinPopup/Content/Stars/Star " + std::to_string(i + 1));
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(star->GetComponent<engine::Image>()->sprite->name, expected[static_cast<size_t>(i)]);
+    }
+    // The play stays frozen under the popup.
+    const float frozen = manager()->playTime;
+    Wait(1.0f);
+    EXPECT_EQ(manager()->playTime, frozen);
+}
+
+TEST(GameSceneStars, StarsFollowTheShareOfTimeLeft) {
+    const struct {
+        float fill;
+        int stars;
+    } cases[] = {{1.0f, 3}, {0.45f, 3}, {0.4f, 3}, {0.39f, 2}, {0.3f, 2}, {0.25f, 2}, {0.24f, 1}, {0.1f, 1}, {0.0f, 1}};
+    for (const auto& c : cases) EXPECT_EQ(GameSceneManager::StarsForFill(c.fill), c.stars) << c.fill;
+}
+
+TEST_F(GameSceneTest, RunningOutOfTimeLoses) {
+    StartLevel(1);
+    const MapInfo before = *GameDataManager::BaseMapInfoByLevels(1);
+    manager()->playTime = manager()->targetPlayTime - 0.1f;
+    Wait(0.2f);
+    EXPECT_EQ(manager()->gameStatus, GameStatus::Popup);
+    EXPECT_EQ(TopPopupName(), "GameLosePopup");
+    EXPECT_EQ(*GameDataManager::BaseMapInfoByLevels(1), before) << "a loss stores nothing";
+    auto* bar = engine::GameObject::Find("TopBar/TimeRing/CircleBarAnimation")->GetComponent<engine::Image>();
+    EXPECT_EQ(bar->fillAmount, 0.0f);
+}
+
+TEST_F(GameSceneTest, PauseFreezesTheClockAndCountsPauses) {
+    StartLevel(1);
+    for (int pause = 1; pause <= 2; ++pause) {
+        SCOPED_TRACE(pause);
+        Press("PauseBtn");
+        EXPECT_EQ(manager()->gameStatus, GameStatus::Popup);
+        EXPECT_EQ(TopPopupName(), "GamePausePopup");
+        const float frozen = manager()->playTime;
+        Wait(2.0f);
+        EXPECT_EQ(manager()->playTime, frozen);
+        EXPECT_EQ(LabelText("GamePausePopup/SuspendNum"), std::to_string(pause));
+        EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), pause + 1);
+        Press("ContinueBtn");
+        EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
+        Wait(0.6f);
+        EXPECT_GT(manager()->playTime, frozen);
+        EXPECT_EQ(GameCommon::TopPopup(true), nullptr) << "the popup is gone";
+    }
+}
+
+TEST_F(GameSceneTest, EscapePausesAndClosesThePopup) {
+    StartLevel(1);
+    engine::Input::InjectKeyDown(engine::Key::Escape);
+    Frames(1);
+    engine::Input::InjectKeyUp(engine::Key::Escape);
+    Frames(1);
+    EXPECT_EQ(TopPopupName(), "GamePausePopup");
+    engine::Input::InjectKeyDown(engine::Key::Escape);
+    Frames(1);
+    engine::Input::InjectKeyUp(engine::Key::Escape);
+    Frames(1);
+    EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
+    EXPECT_EQ(TopPopupName(), "");
+}
+
+TEST_F(GameSceneTest, ArrowKeysAndEnterTapTheHighlightedTile) {
+    StartLevel(1);
+    auto press = [&](engine::Key key) {
+        engine::Input::InjectKeyDown(key);
+        Frames(1);
+        engine::Input::InjectKeyUp(key);
+        Frames(1);
+    };
+    press(engine::Key::Right);
+    ASSERT_TRUE(manager()->keyboardCursor());
+    const GridPoint start = *manager()->keyboardCursor();
+    EXPECT_NE(engine::GameObject::Find("KeyboardCursor"), nullptr);
+    press(engine::Key::Return);
+    Wait(0.5f);
+    EXPECT_EQ(manager()->preSelectedPoint(), start);
+}
+
+TEST_F(GameSceneTest, LevelWithoutBoardReturnsToTheLevelSelectionWithAToast) {
+    if (!engine::SceneManager::HasScene("LevelScene"))
+        engine::SceneManager::Register("LevelScene", [] { engine::CreateObject("LevelSceneStandIn"); });
+    PlayerPrefs().SetInt(PreferenceKeys::kCurrentGameLevel, 999);
+    engine::SceneManager::LoadSceneAsync("GameScene");
+    Wait(0.3f);
+    bool toast = false;
+    engine::ForEachObject([&](engine::GameObject& object) {
+        if (auto* label = object.GetComponent<engine::Label>(); label && label->text.find("999") != std::string::npos)
+            toast = true;
+    });
+    EXPECT_TRUE(toast);
+    EXPECT_EQ(engine::GameObject::Find("spirte00"), nullptr);
+    Wait(1.0f);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelScene");
+}
+
+}  // namespace
+}  // namespace PZMGame::testing

@@ -115,7 +115,8 @@ def delete_icon():
 
 def error():
     """Low double buzz, clearly a refusal but not harsh."""
-    buzz = lambda: tone(155.6, 0.13, attack=0.005, decay=0.16, harmonics=(1, 0.6, 0.4, 0.25, 0.15), curve=2.0)
+    # Rich in harmonics so it still reads on a phone speaker, which drops the fundamental.
+    buzz = lambda: tone(207.7, 0.13, attack=0.005, decay=0.16, harmonics=(1, 0.6, 0.45, 0.3, 0.2, 0.12), curve=2.0)
     return at(0.34, [(0, buzz()), (0.17, buzz())])
 
 
@@ -141,9 +142,10 @@ def select_bomb():
 def using_bomb():
     """A soft round boom with a low thump and a tail of rumble."""
     thump = tone(110, 0.6, attack=0.002, decay=0.3, harmonics=(1, 0.3), glide=45, curve=3.0)
-    body = lowpass(noise(0.7, 11), 500) * env(int(RATE * 0.7), 0.004, 0.35, 3.0) * 3.0
-    crack = noise(0.08, 12) * env(int(RATE * 0.08), 0.001, 0.03)
-    return at(0.75, [(0, thump), (0, body), (0, 0.5 * crack)])
+    body = lowpass(noise(0.7, 11), 900) * env(int(RATE * 0.7), 0.004, 0.35, 3.0) * 2.5
+    # The crack carries the blast on small speakers that cannot play the thump.
+    crack = lowpass(noise(0.15, 12), 2500) * env(int(RATE * 0.15), 0.001, 0.07) * 1.6
+    return at(0.75, [(0, thump), (0, body), (0, crack)])
 
 
 def warning():

@@ -11,11 +11,17 @@ using O = Outline;
 constexpr int kMinTiles = 8;
 // The last levels hold at least a hundred tiles on every screen.
 constexpr int kHundred = 100;
+// The first section teaches the game on small boards.
+constexpr int kFirstSection = 10;
+constexpr int kFirstSectionMostTiles = 20;
+// More than any screen holds.
+constexpr int kMostTiles = 1000;
 
 // One outline per level, nine sections of ten, no outline twice in a row. The
 // thin outlines (frame, spiral, letters, ...) leave every tile near open space
-// and clear almost always, so they carry the early levels; later boards are
-// compact ones whose tiles sit deep inside, where stuck deals happen. The last
+// and clear almost always, so they carry the first three sections; from level
+// 31 on the boards are compact ones whose tiles sit deep inside, where stuck
+// deals happen, and a texture of holes tunes how often that is. The last
 // sections use outlines that fill most of their grid, so that even a tall
 // phone's narrow board holds a hundred tiles.
 // clang-format off
@@ -23,9 +29,9 @@ constexpr std::array<Outline, kLevelCount> kOutlines{
     O::Frame,   O::Block,     O::Plus,      O::Diamond,  O::Window,    O::Hourglass, O::Pyramid,  O::Ring,      O::Heart,     O::LetterP,
     O::Disc,    O::Saltire,   O::Arrow,     O::Spiral,   O::Hexagon,   O::Moon,      O::Target,   O::LetterZ,   O::House,     O::Star,
     O::Butterfly, O::Chevrons, O::Heart,    O::LetterM,  O::Sash,      O::Diamond,   O::Frame,    O::Smile,     O::Plus,      O::Ring,
-    O::Spiral,  O::Hexagon,   O::Block,     O::Star,     O::Hourglass, O::LetterP,   O::Moon,     O::Window,    O::Pyramid,   O::Heart,
-    O::Saltire, O::Disc,      O::Arrow,     O::House,    O::Butterfly, O::Diamond,   O::LetterZ,  O::Hexagon,   O::Block,     O::Smile,
-    O::Sash,    O::Heart,     O::Butterfly, O::Pyramid,  O::Disc,      O::Shield,    O::House,    O::Crown,     O::Block,     O::Hexagon,
+    O::Hexagon, O::Block,     O::Heart,     O::Moon,     O::Hourglass, O::Diamond,   O::Pyramid,  O::House,     O::Butterfly, O::Disc,
+    O::Castle,  O::Diamond,   O::Shield,    O::Moon,     O::Heart,     O::Crown,     O::Hourglass, O::Hexagon,  O::Block,     O::Butterfly,
+    O::Pyramid, O::Heart,     O::Castle,    O::House,    O::Disc,      O::Shield,    O::Crown,    O::Barrel,    O::Block,     O::Hexagon,
     O::Heart,   O::Octagon,   O::Disc,      O::Smile,    O::Castle,    O::House,     O::Barrel,   O::Shield,    O::Hexagon,   O::Crown,
     O::Heart,   O::Block,     O::Disc,      O::Octagon,  O::Castle,    O::Shield,    O::Barrel,   O::Hexagon,   O::Crown,     O::Disc,
     O::Block,   O::Octagon,   O::Castle,    O::Barrel,   O::Shield,    O::Crown,     O::Block,    O::Octagon,   O::Castle,    O::Barrel,
@@ -52,6 +58,7 @@ LevelAim AimOfLevel(int level) {
                     kOutlines[static_cast<std::size_t>(level - 1)],
                     tiles,
                     tiles >= kHundred ? kHundred : kMinTiles,
+                    level <= kFirstSection ? kFirstSectionMostTiles : kMostTiles,
                     AimedShare(level),
                     BandOfLevel(level).minShare};
 }

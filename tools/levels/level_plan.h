@@ -10,7 +10,8 @@ struct LevelAim {
     int level;
     Outline outline;
     int tiles;        // the tile count the level aims at, even
-    int fewestTiles;  // the least it may have
+    int fewestTiles;  // the least it may have ...
+    int mostTiles;    // ... and the most
     double share;     // the share of clearable deals it aims at
     double minShare;  // the least share it may ship with
 };

@@ -47,7 +47,8 @@ std::vector<Candidate> GridsForTexture(const LevelAim& aim, const DeviceClass& d
             // out of the band.
             if (!FitsScreen(deviceClass, mask.cols(), mask.rows())) continue;
             const int tiles = mask.TileCount();
-            if (tiles < aim.fewestTiles || std::abs(tiles - aim.tiles) > Tolerance(aim.tiles, widening))
+            if (tiles < aim.fewestTiles || tiles > aim.mostTiles ||
+                std::abs(tiles - aim.tiles) > Tolerance(aim.tiles, widening))
                 continue;
             const bool seen =
                 std::any_of(found.begin(), found.end(), [&](const Candidate& c) { return c.mask == mask; });
@@ -78,7 +79,7 @@ double Score(const Candidate& candidate, const LevelAim& aim) {
     const double shareGap = std::abs(candidate.quickShare - aim.share);
     const double tileGap = std::abs(candidate.tiles - aim.tiles) / static_cast<double>(aim.tiles);
     const double underFloor = candidate.quickShare < aim.minShare + kQuickMargin ? 10.0 : 0.0;
-    return underFloor + shareGap + 0.5 * tileGap + 0.006 * TextureBusyness(candidate.design.texture);
+    return underFloor + shareGap + 0.25 * tileGap + 0.03 * TextureBusyness(candidate.design.texture);
 }
 }  // namespace
 

@@ -10,10 +10,10 @@
 namespace PZMTools {
 namespace {
 
-constexpr std::array<Texture, 11> kTextures{
-    Texture::Solid,   Texture::SparseHoles, Texture::RowGaps,      Texture::ColumnGaps,
-    Texture::Islands, Texture::Diagonals,   Texture::CheckerHoles, Texture::Stripes,
-    Texture::Columns, Texture::Checker,     Texture::Dots,
+constexpr std::array<Texture, 12> kTextures{
+    Texture::Solid,      Texture::FewHoles, Texture::SparseHoles, Texture::RowGaps,
+    Texture::ColumnGaps, Texture::Islands,  Texture::Diagonals,   Texture::CheckerHoles,
+    Texture::Stripes,    Texture::Columns,  Texture::Checker,     Texture::Dots,
 };
 
 std::string_view OutlineName(Outline outline) {
@@ -86,6 +86,8 @@ std::string_view TextureName(Texture texture) {
     switch (texture) {
         case Texture::Solid:
             return "";
+        case Texture::FewHoles:
+            return "a few holes";
         case Texture::SparseHoles:
             return "sparse holes";
         case Texture::RowGaps:
@@ -129,6 +131,8 @@ bool TextureHole(Texture texture, const Cell& c) {
     switch (texture) {
         case Texture::Solid:
             return false;
+        case Texture::FewHoles:
+            return ex % 4 == 2 && ey % 4 == 2;
         case Texture::SparseHoles:
             return ex % 3 == 1 && ey % 3 == 1;
         case Texture::RowGaps:
@@ -311,6 +315,7 @@ int TextureBusyness(Texture texture) {
     switch (texture) {
         case Texture::Solid:
             return 0;
+        case Texture::FewHoles:
         case Texture::SparseHoles:
         case Texture::RowGaps:
         case Texture::ColumnGaps:
@@ -356,6 +361,10 @@ int MinColumns(Outline outline) {
         case Outline::Smile:
         case Outline::Spiral:
         case Outline::Butterfly:
+        case Outline::Heart:
+        case Outline::Moon:
+        case Outline::House:
+        case Outline::Ring:
             return 5;
         case Outline::Frame:
         case Outline::Block:
@@ -375,6 +384,9 @@ int MinRows(Outline outline) {
         case Outline::Smile:
         case Outline::Spiral:
         case Outline::Chevrons:
+        case Outline::Heart:
+        case Outline::Moon:
+        case Outline::House:
             return 5;
         case Outline::Frame:
         case Outline::Block:

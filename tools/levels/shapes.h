@@ -48,6 +48,7 @@ enum class Outline {
 // the outline's look, so a design prefers the earlier of two that play alike.
 enum class Texture {
     Solid,
+    FewHoles,
     SparseHoles,
     RowGaps,
     ColumnGaps,

@@ -1,103 +1,83 @@
-// pzm, for now: deals one level from the level map files and prints the board,
-// the way the game will deal it on first play. The window comes later.
-//
-//   pzm [--assets DIR] [--level N] [--screen WIDTHxHEIGHT] [--seed S]
-
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
+// pzm: the desktop game, in a window or headless from a script.
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "base/atomic_file.h"
-#include "base/log.h"
-#include "logic/deal.h"
-#include "logic/level_map_file.h"
-#include "logic/pzm_extensions.h"
+#include "app/game_setup.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "app/script_driver.h"
+#include "engine/headless/headless_app.h"
+#include "engine/sdl/window_app.h"
 
 namespace {
 
-struct Options {
-    std::string assets = PZM_ASSETS_DIR;
-    int level = 1;
-    int screenWidth = 1080;
-    int screenHeight = 1920;
-    std::optional<unsigned long long> seed;
-};
-
-int Usage() {
-    std::fputs("usage: pzm [--assets DIR] [--level N] [--screen WIDTHxHEIGHT] [--seed S]\n", stderr);
-    return 2;
-}
-
-std::optional<Options> ParseOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (i + 1 >= argc) return std::nullopt;
-        const char* value = argv[++i];
-        if (flag == "--assets") {
-            options.assets = value;
-        } else if (flag == "--level") {
-            options.level = std::atoi(value);
-        } else if (flag == "--screen") {
-            if (std::sscanf(value, "%dx%d", &options.screenWidth, &options.screenHeight) != 2)
-                return std::nullopt;
-        } else if (flag == "--seed") {
-            options.seed = std::strtoull(value, nullptr, 10);
-        } else {
-            return std::nullopt;
-        }
+bool ReadScript(const std::string& source, std::string& text) {
+    std::ostringstream buffer;
+    if (source == "-") {
+        buffer << std::cin.rdbuf();
+    } else {
+        std::ifstream file(source, std::ios::binary);
+        if (!file) return false;
+        buffer << file.rdbuf();
     }
-    if (options.level < 1 || options.screenWidth <= 0 || options.screenHeight <= 0) return std::nullopt;
-    return options;
+    text = buffer.str();
+    return true;
 }
 
-// One letter per animal: A for the first of the fixed list, and on.
-char Letter(const std::optional<std::string>& name) {
-    if (!name) return '?';
-    const auto& names = PZMGame::AnimalNames();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == *name) return static_cast<char>(i < 26 ? 'A' + i : 'a' + (i - 26));
-    return '?';
-}
-
-void Print(const PZMGame::MapInfo& map, const std::string& file) {
-    using namespace PZMGame;
-    const int tiles = PZMExtensions::NeedFillBlockNum(map.m_blockBaseInfoList);
-    const auto ranking = PZMExtensions::AnimationNameInvertedOrder(map.m_blockBaseInfoList);
-    std::printf("Level %d  (%s)  %d tiles, %zu animals\n\n", map.gameLevels, file.c_str(), tiles,
-                ranking.size());
-    for (const auto& row : map.m_blockBaseInfoList) {
-        std::fputs("  ", stdout);
-        for (const auto& cell : row)
-            std::printf(" %c", cell.blockType == BlockType_Fill ? Letter(cell.animationName) : '.');
-        std::fputc('\n', stdout);
+int RunHeadless(const pzm::Options& options, const pzm::Folders& folders) {
+    std::string text;
+    if (!ReadScript(options.script, text)) {
+        std::cerr << "pzm: cannot read the script " << options.script << "\n";
+        return 2;
     }
-    std::fputc('\n', stdout);
-    for (const auto& entry : ranking)
-        std::printf("  %c %-11s x%s\n", Letter(entry[0]), entry[0].c_str(), entry[1].c_str());
+    const pzm::ParsedScript script = pzm::ParseScript(text);
+    engine::HeadlessApp app({.width = options.width.value_or(1080), .height = options.height.value_or(1920)});
+    if (!app.ok()) {
+        std::cerr << "pzm: the headless renderer could not start\n";
+        return 1;
+    }
+    pzm::PrepareGame(folders, options);
+    pzm::LoadFirstScene(options);
+    app.Step(1);
+    pzm::ScriptDriver driver(app, std::cout, std::cerr);
+    return driver.Run(script);
+}
+
+int RunWindow(const pzm::Options& options, const pzm::Folders& folders) {
+    engine::WindowApp app({.title = "PZM",
+                           .width = options.width.value_or(540),
+                           .height = options.height.value_or(960),
+                           .resizable = true});
+    if (!app.ok()) {
+        std::cerr << "pzm: no window could be opened\n";
+        return 1;
+    }
+    pzm::PrepareGame(folders, options);
+    pzm::LoadFirstScene(options);
+    return app.Run();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    base::SetLogSink(base::StderrLogSink());
-    const auto options = ParseOptions(argc, argv);
-    if (!options) return Usage();
-
-    const std::string file = PZMGame::LevelMapRelativePath(
-        PZMGame::DeviceClassPrefix(options->screenWidth, options->screenHeight), options->level);
-    const auto bytes = base::ReadFileBytes(std::string(options->assets) + "/" + file);
-    if (!bytes) {
-        std::fprintf(stderr, "pzm: cannot read %s under %s\n", file.c_str(), options->assets.c_str());
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const pzm::ParsedOptions parsed = pzm::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "pzm: " << parsed.error << "\n" << pzm::UsageText();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << pzm::UsageText();
+        return 0;
+    }
+    const pzm::Folders folders = pzm::ResolveFolders(parsed.options, argv[0]);
+    if (folders.assets.empty()) {
+        std::cerr << "pzm: the game's data (LinkMap, Language) was not found; pass --assets DIR\n";
         return 1;
     }
-    const auto cells = PZMGame::ParseLevelMap(*bytes, file);
-    if (!cells) return 1;
-
-    PZMGame::ShuffleRandom random =
-        options->seed ? PZMGame::ShuffleRandom(*options->seed) : PZMGame::FreshShuffleRandom();
-    Print(PZMGame::DealMapInfo(options->level, *cells, random), file);
-    return 0;
+    pzm::StartLog(folders);
+    return parsed.options.headless ? RunHeadless(parsed.options, folders) : RunWindow(parsed.options, folders);
 }

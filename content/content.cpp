@@ -10,6 +10,10 @@ namespace content {
 
 void RegisterAll() {
     RegisterMessageTemplate();
+    RegisterShellPopupTemplates();
+    RegisterLevelButtonTemplate();
+    RegisterHomeScene();
+    RegisterLevelScene();
 #ifdef PZM_HAVE_GAME_SCENE
     PZMGame::game_scene::RegisterGameScene();
 #endif

@@ -8,6 +8,7 @@ namespace content {
 void RegisterMessageTemplate();
 void RegisterLevelButtonTemplate();   // "Prefabs/GameLevelBtn"
 void RegisterShellPopupTemplates();   // play popup, locked notice, settings, shop, about
+void RegisterPlayPopupTemplate();
 void RegisterHomeScene();             // "HomeScene"
 void RegisterLevelScene();            // "LevelScene"
 

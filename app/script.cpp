@@ -1,0 +1,117 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <map>
+
+namespace pzm {
+
+namespace {
+
+struct CommandShape {
+    int minArgs;
+    int maxArgs;
+    bool restOfLine;  // the last argument takes the rest of the line
+    const char* numbers;  // per argument: 'i' integer, 'f' number, '-' text
+};
+
+const std::map<std::string, CommandShape, std::less<>>& Shapes() {
+    static const std::map<std::string, CommandShape, std::less<>> shapes = {
+        {"scene", {1, 1, false, "-"}},       {"wait", {1, 1, false, "f"}},
+        {"frames", {1, 1, false, "i"}},      {"tap", {2, 2, false, "ff"}},
+        {"tapcell", {2, 2, false, "ii"}},    {"press", {1, 1, false, "-"}},
+        {"setint", {2, 2, false, "-i"}},     {"settext", {1, 2, true, "--"}},
+        {"host", {2, 3, true, "---"}},       {"screenshot", {1, 1, true, "-"}},
+        {"dump", {0, 0, false, ""}},
+    };
+    return shapes;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view StripComment(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || IsBlank(line[i - 1]))) return line.substr(0, i);
+    return line;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Splits into at most maxParts words; with restOfLine the last part keeps its blanks.
+std::vector<std::string> Split(std::string_view text, size_t maxParts, bool restOfLine) {
+    std::vector<std::string> parts;
+    text = TrimBlanks(text);
+    while (!text.empty()) {
+        if (restOfLine && parts.size() + 1 == maxParts) {
+            parts.emplace_back(text);
+            break;
+        }
+        size_t end = 0;
+        while (end < text.size() && !IsBlank(text[end])) ++end;
+        parts.emplace_back(text.substr(0, end));
+        text = TrimBlanks(text.substr(end));
+    }
+    return parts;
+}
+
+bool IsNumber(const std::string& text, char kind) {
+    const char* end = text.data() + text.size();
+    if (kind == 'i') {
+        long long v = 0;
+        auto [p, ec] = std::from_chars(text.data(), end, v);
+        return ec == std::errc() && p == end;
+    }
+    double v = 0;
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript script;
+    int lineNumber = 0;
+    for (size_t begin = 0; begin <= text.size();) {
+        const size_t end = std::min(text.find('\n', begin), text.size());
+        ++lineNumber;
+        const std::string_view line = TrimBlanks(StripComment(text.substr(begin, end - begin)));
+        begin = end + 1;
+        if (line.empty()) continue;
+
+        const std::vector<std::string> head = Split(line, 2, true);
+        const auto shape = Shapes().find(head[0]);
+        if (shape == Shapes().end()) {
+            script.errorLine = lineNumber;
+            script.error = "unknown command '" + head[0] + "'";
+            return script;
+        }
+        const CommandShape& s = shape->second;
+        ScriptCommand command{lineNumber, head[0], {}};
+        if (head.size() > 1) command.args = Split(head[1], static_cast<size_t>(s.maxArgs), s.restOfLine);
+        const int count = static_cast<int>(command.args.size());
+        if (count < s.minArgs || count > s.maxArgs) {
+            script.errorLine = lineNumber;
+            script.error = head[0] + " takes " +
+                           (s.minArgs == s.maxArgs ? std::to_string(s.minArgs)
+                                                   : std::to_string(s.minArgs) + " to " + std::to_string(s.maxArgs)) +
+                           " argument(s), got " + std::to_string(count);
+            return script;
+        }
+        for (int i = 0; i < count; ++i) {
+            const char kind = s.numbers[i];
+            if (kind != '-' && !IsNumber(command.args[static_cast<size_t>(i)], kind)) {
+                script.errorLine = lineNumber;
+                script.error = head[0] + ": '" + command.args[static_cast<size_t>(i)] + "' is not " +
+                               (kind == 'i' ? "an integer" : "a number");
+                return script;
+            }
+        }
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+}  // namespace pzm

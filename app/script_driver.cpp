@@ -1,0 +1,147 @@
+#include "app/script_driver.h"
+
+#include <ostream>
+
+#include "app/state_dump.h"
+#include "engine/core/game_object.h"
+#include "engine/core/host_messages.h"
+#include "engine/core/objects.h"
+#include "engine/core/scene_manager.h"
+#include "engine/headless/headless_app.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "logic/game_environment.h"
+
+#ifdef PZM_HAVE_GAME_SCENE
+#include "game/play/game_scene_manager.h"
+#endif
+
+namespace pzm {
+
+namespace {
+
+constexpr int kSceneLoadFrameLimit = 600;
+
+bool NameMatches(const engine::GameObject& o, const std::string& name) {
+    if (name.find('/') == std::string::npos) return o.name == name;
+    const std::string path = ObjectPath(o);
+    return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+           (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+}
+
+}  // namespace
+
+int ScriptDriver::Run(const ParsedScript& script) {
+    if (script.errorLine != 0) {
+        err_ << "script error at line " << script.errorLine << ": " << script.error << "\n";
+        return 2;
+    }
+    for (const ScriptCommand& command : script.commands) {
+        const std::string failure = Execute(command);
+        if (!failure.empty()) {
+            err_ << "script error at line " << command.line << ": " << failure << "\n";
+            return 2;
+        }
+    }
+    return 0;
+}
+
+std::string ScriptDriver::Execute(const ScriptCommand& c) {
+    const auto& a = c.args;
+    if (c.name == "scene") return LoadScene(a[0]);
+    if (c.name == "wait") {
+        const float seconds = std::stof(a[0]);
+        if (seconds < 0) return "wait needs a time of 0 or more";
+        app_.StepSeconds(seconds);
+        return {};
+    }
+    if (c.name == "frames") {
+        const int frames = std::stoi(a[0]);
+        if (frames < 0) return "frames needs a count of 0 or more";
+        app_.Step(frames);
+        return {};
+    }
+    if (c.name == "tap") {
+        app_.Tap({std::stof(a[0]), std::stof(a[1])});
+        return {};
+    }
+    if (c.name == "tapcell") return TapCell(std::stoi(a[0]), std::stoi(a[1]));
+    if (c.name == "press") return Press(a[0]);
+    if (c.name == "setint") {
+        PZMGame::PlayerPrefs().SetInt(a[0], static_cast<std::int32_t>(std::stoll(a[1])));
+        return {};
+    }
+    if (c.name == "settext") {
+        PZMGame::PlayerPrefs().SetString(a[0], a.size() > 1 ? a[1] : std::string());
+        return {};
+    }
+    if (c.name == "host") {
+        engine::HostMessages::Post(a[1], a[0], a.size() > 2 ? a[2] : std::string());
+        app_.Step(1);
+        return {};
+    }
+    if (c.name == "screenshot") {
+        if (!app_.Screenshot(a[0])) return "could not write the screenshot " + a[0];
+        return {};
+    }
+    if (c.name == "dump") {
+        out_ << dumper_.Dump() << "\n" << std::flush;
+        return {};
+    }
+    return "unknown command " + c.name;
+}
+
+std::string ScriptDriver::LoadScene(const std::string& name) {
+    if (!engine::SceneManager::HasScene(name)) return "no scene named " + name;
+    const engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(name);
+    for (int i = 0; i < kSceneLoadFrameLimit && !load.isDone(); ++i) app_.Step(1);
+    if (!load.isDone()) return "scene " + name + " did not finish loading";
+    return {};
+}
+
+std::string ScriptDriver::TapCell(int col, int row) {
+#ifdef PZM_HAVE_GAME_SCENE
+    engine::GameObject* data = engine::GameObject::Find("GameDataObject");
+    auto* game = data != nullptr ? data->GetComponent<PZMGame::GameSceneManager>() : nullptr;
+    if (game == nullptr) return "tapcell needs the game scene";
+    if (row < 0 || row >= game->rowCount() || col < 0 ||
+        col >= static_cast<int>(game->m_blockInfoList[static_cast<size_t>(row)].size()))
+        return "no cell " + std::to_string(col) + " " + std::to_string(row) + " on this board";
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return "no main camera";
+    const engine::Vec3 centre = game->m_blockInfoList[static_cast<size_t>(row)][static_cast<size_t>(col)].cellCentre();
+    const engine::Vec3 screen = camera->WorldToScreenPoint(centre);
+    app_.Tap({screen.x, screen.y});
+    return {};
+#else
+    (void)col;
+    (void)row;
+    return "this build has no game scene";
+#endif
+}
+
+std::string ScriptDriver::Press(const std::string& name) {
+    engine::Button* button = nullptr;
+    engine::Toggle* toggle = nullptr;
+    engine::ForEachObject([&](engine::GameObject& o) {
+        if (button != nullptr || !o.activeInHierarchy() || o.isDestroying() || !NameMatches(o, name)) return;
+        if (auto* b = o.GetComponent<engine::Button>(); b != nullptr && b->enabled()) {
+            button = b;
+        } else if (auto* t = o.GetComponent<engine::Toggle>(); t != nullptr && t->enabled() && toggle == nullptr) {
+            toggle = t;
+        }
+    });
+    if (button != nullptr) {
+        if (!button->interactable) return "button " + name + " is not interactable";
+        button->Press();
+    } else if (toggle != nullptr) {
+        toggle->OnPointerClick(engine::PointerEventData{});
+    } else {
+        return "no active button " + name;
+    }
+    app_.Step(1);
+    return {};
+}
+
+}  // namespace pzm

@@ -1,0 +1,74 @@
+#include "content/shell_scene_parts.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/objects.h"
+#include "engine/core/resources.h"
+#include "engine/core/templates.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/popup/popup_script.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/back_key_handler.h"
+#include "game/shell/btn_music.h"
+#include "game/shell/sprite_switch.h"
+
+namespace content {
+
+engine::GameObject* MakeMainCamera() {
+    engine::GameObject* camera = engine::CreateObject("MainCamera");
+    camera->localPosition = {0, 0, -10};
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->orthographicSize = 5;
+    view->backgroundColor = engine::Color::FromBytes(86, 170, 230);
+    return camera;
+}
+
+engine::GameObject* MakePopupCanvas(const std::string& backScene) {
+    engine::GameObject* canvas = MakeCanvas("PopupCanvas", 10);
+    canvas->AddComponent<PZMGame::BackKeyHandler>()->backScene = backScene;
+    return canvas;
+}
+
+engine::GameObject* MakeMusicPlayer() {
+    engine::GameObject* player = engine::CreateObject("PZMAudioManager");
+    auto* source = player->AddComponent<engine::AudioSource>();
+    source->clip = engine::Resources::LoadAudioClip("Audio/bgm");
+    source->loop = true;
+    player->AddComponent<PZMGame::AudioManager>();
+    return player;
+}
+
+engine::Button* MakePopupButton(engine::GameObject* parent, const std::string& name, const char* sprite,
+                                const Place& place, const std::string& caption, const char* popupTemplate) {
+    engine::Button* button = MakeButton(parent, name, sprite, place);
+    MakeLabel(button->gameObject(), "Caption", caption, Place::At({0.5f, 0}, {0, -34}, {260, 60}),
+              {40, palette::kTitle, true});
+    auto* opener = button->gameObject()->AddComponent<PZMGame::PopupScript>();
+    opener->showPopupPrefab = engine::Templates::Get(popupTemplate);
+    return button;
+}
+
+engine::GameObject* MakeAudioSwitch(engine::GameObject* parent, const std::string& name, bool effects,
+                                    const Place& place) {
+    engine::GameObject* holder = MakeNode(parent, name, place);
+    engine::Image* picture = MakeImage(holder, "toggleBtn", effects ? "Images/UI/Switches/SoundOn" : "Images/UI/Switches/MusicOn",
+                                       Place::Fill());
+    picture->raycastTarget = true;
+    auto* swapper = picture->gameObject()->AddComponent<PZMGame::SpriteSwitch>();
+    swapper->enabledSprite = LoadSprite(effects ? "Images/UI/Switches/SoundOn" : "Images/UI/Switches/MusicOn");
+    swapper->disabledSprite = LoadSprite(effects ? "Images/UI/Switches/SoundOff" : "Images/UI/Switches/MusicOff");
+    auto* button = holder->AddComponent<engine::Button>();
+    button->targetGraphic = picture;
+    auto* music = holder->AddComponent<PZMGame::BtnMusic>();
+    music->isActionBtn = effects;
+    engine::Ref<PZMGame::BtnMusic> target(music);
+    button->onClick.AddListener([target] {
+        if (target) target->Toggle();
+    });
+    return holder;
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#include "game/shell/back_key_handler.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/runtime.h"
+#include "game/popup/popup_object.h"
+#include "game/shell/scene_transition_animation.h"
+
+namespace PZMGame {
+
+PopupObject* BackKeyHandler::TopPopup() {
+    engine::GameObject* canvas = engine::GameObject::Find("PopupCanvas");
+    if (canvas == nullptr) return nullptr;
+    for (size_t i = canvas->childCount(); i-- > 0;) {
+        engine::GameObject* child = canvas->GetChild(i);
+        auto* popup = child->GetComponent<PopupObject>();
+        if (popup != nullptr && child->activeSelf() && !child->isDestroying() && !popup->isClosing()) return popup;
+    }
+    return nullptr;
+}
+
+void BackKeyHandler::Update() {
+    if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+    if (PopupObject* popup = TopPopup()) {
+        popup->Close();
+    } else if (!backScene.empty()) {
+        SceneTransitionAnimation::LoadLevel(backScene);
+    } else if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) {
+        runtime->RequestQuit();
+    }
+}
+
+}  // namespace PZMGame

@@ -1,0 +1,18 @@
+#pragma once
+// BreathingPulse: scales its object gently up and down for ever, to invite a
+// tap (the home screen's play button).
+
+#include "engine/core/component.h"
+
+namespace PZMGame {
+
+class BreathingPulse : public engine::Component {
+public:
+    float amplitude = 0.05f;  // share of the size added at the peak
+    float period = 1.4f;      // seconds for one breath
+
+protected:
+    void Update() override;
+};
+
+}  // namespace PZMGame

@@ -63,15 +63,15 @@ void BuildInfoPill(GameObject* parent, const char* name, Anchor anchor, Vec2 pos
 }
 
 void BuildGoals(GameObject* bar, TopBarParts& parts) {
-    GameObject* goals = Node("Goals", bar, kTopLeft, {24, -132}, {4 * 116 + 3 * 6, 200});
+    GameObject* goals = Node("Goals", bar, kTopLeft, {24, -136}, {4 * 104 + 3 * 8, 200});
     for (int i = 0; i < 4; ++i) {
         GameObject* slot = Node("Goal" + std::to_string(i + 1), goals, kTopLeft,
-                                {static_cast<float>(i) * 122, 0}, {116, 116});
+                                {static_cast<float>(i) * 112, 0}, {104, 104});
         AddImage(slot, "Images/UI/Game/GoalSlot");
-        GameObject* animal = Node("Animal", slot, kCentre, {0, 0}, {96, 96});
+        GameObject* animal = Node("Animal", slot, kCentre, {0, 0}, {88, 88});
         parts.goalImages[static_cast<size_t>(i)] = AddImage(animal, "");
         parts.goalImages[static_cast<size_t>(i)]->preserveAspect = true;
-        GameObject* count = Node("Count", slot, kCentre, {0, -88}, {116, 52});
+        GameObject* count = Node("Count", slot, kCentre, {0, -82}, {104, 52});
         parts.goalCounts[static_cast<size_t>(i)] = AddLabel(count, "", {36, kCream, true});
     }
 }
@@ -91,7 +91,7 @@ void BuildTimeRing(GameObject* bar) {
 }
 
 GameObject* BuildRemovedCounter(GameObject* bar) {
-    GameObject* counter = Node("RemovedCount", bar, kTopRight, {-240, -150}, {190, 90});
+    GameObject* counter = Node("RemovedCount", bar, kTopRight, {-236, -146}, {176, 90});
     GameObject* caption = Node("Caption", counter, kCentre, {0, -72}, {220, 48});
     AddLabel(caption, "", {30, kCream, false});
     AddLabel(counter, "0", {76, Color::white(), true});

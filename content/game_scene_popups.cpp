@@ -65,11 +65,11 @@ std::function<void()> StatusAction(GamePopStatus* status, void (GamePopStatus::*
 }
 
 void Stars(GameObject* root) {
-    GameObject* content = Node("Content", root, kCentre, {0, 150}, {800, 300});
-    GameObject* stars = Node("Stars", content, kCentre, {0, 0}, {800, 300});
+    GameObject* content = Node("Content", root, kCentre, {0, 140}, {740, 300});
+    GameObject* stars = Node("Stars", content, kCentre, {0, 0}, {740, 300});
     const struct {
         float x, y, size;
-    } places[3] = {{-230, -10, 190}, {0, 40, 240}, {230, -10, 190}};
+    } places[3] = {{-210, -10, 170}, {0, 36, 220}, {210, -10, 170}};
     for (int i = 0; i < 3; ++i) {
         GameObject* star = Node("Star " + std::to_string(i + 1), stars, kCentre, {places[i].x, places[i].y},
                                 {places[i].size, places[i].size});
@@ -78,27 +78,27 @@ void Stars(GameObject* root) {
 }
 
 GameObject* ResultPopup(bool win) {
-    GameObject* root = win ? PopupRoot("GameWinPopup", {900, 1000}, "Images/UI/Popups/PanelWin")
-                           : PopupRoot("GameLosePopup", {900, 900}, "Images/UI/Popups/PanelLose");
+    GameObject* root = win ? PopupRoot("GameWinPopup", {820, 910}, "Images/UI/Popups/PanelWin")
+                           : PopupRoot("GameLosePopup", {820, 820}, "Images/UI/Popups/PanelLose");
     auto* status = root->AddComponent<GamePopStatus>();
-    const float top = win ? 500 : 450;
+    const float top = win ? 455 : 410;
     if (win) {
-        AddImage(Node("Ray", root, kCentre, {0, 170}, {620, 620}), "Images/UI/Popups/Ray", Color(1, 1, 1, 0.8f));
+        AddImage(Node("Ray", root, kCentre, {0, 150}, {560, 560}), "Images/UI/Popups/Ray", Color(1, 1, 1, 0.8f));
         Stars(root);
     }
-    Title(root, Text(win ? "winTitle" : "loseTitle"), top - 92);
+    Title(root, Text(win ? "winTitle" : "loseTitle"), top - 84);
     if (!win)
-        AddLabel(Node("Body", root, kCentre, {0, 150}, {700, 150}), Text("loseBody"), {46, kSoftInk, false});
-    GameObject* score = Node("ScoreLabel", root, kCentre, {0, win ? -70.0f : -10.0f}, {700, 100});
+        AddLabel(Node("Body", root, kCentre, {0, 140}, {660, 150}), Text("loseBody"), {46, kSoftInk, false});
+    GameObject* score = Node("ScoreLabel", root, kCentre, {0, win ? -60.0f : -10.0f}, {660, 100});
     status->scoreLabel = AddLabel(score, "", {60, kInk, true});
 
-    const float row = win ? -280 : -250;
+    const float row = win ? -250 : -225;
     if (win) {
-        ActionButton("MenuBtn", root, {-240, row}, "Images/UI/Buttons/Menu", Text("menu"),
+        ActionButton("MenuBtn", root, {-220, row}, "Images/UI/Buttons/Menu", Text("menu"),
                      StatusAction(status, &GamePopStatus::ChooseLevel));
         ActionButton("RestartBtn", root, {0, row}, "Images/UI/Buttons/Restart", Text("restart"),
                      StatusAction(status, &GamePopStatus::RestartGame));
-        ActionButton("NextBtn", root, {240, row}, "Images/UI/Buttons/Next", Text("next"),
+        ActionButton("NextBtn", root, {220, row}, "Images/UI/Buttons/Next", Text("next"),
                      StatusAction(status, &GamePopStatus::NextLevel));
     } else {
         ActionButton("MenuBtn", root, {-150, row}, "Images/UI/Buttons/Menu", Text("menu"),
@@ -110,10 +110,10 @@ GameObject* ResultPopup(bool win) {
 }
 
 GameObject* PausePopup() {
-    GameObject* root = PopupRoot("GamePausePopup", {840, 800}, "Images/UI/Popups/PanelPause");
+    GameObject* root = PopupRoot("GamePausePopup", {780, 740}, "Images/UI/Popups/PanelPause");
     auto* pause = root->AddComponent<GamePopup>();
     auto* texts = root->AddComponent<SuspendPopupObject>();
-    GameObject* title = Node("Title", root, kCentre, {0, 308}, {640, 110});
+    GameObject* title = Node("Title", root, kCentre, {0, 284}, {600, 110});
     texts->titleLabel = AddLabel(title, "", {64, Color::white(), true});
     GameObject* bgNumber = Node("SuspendBgNum", root, kCentre, {0, 60}, {600, 320});
     texts->suspendBgNumLabel = AddLabel(bgNumber, "", {300, Color(kInk.r, kInk.g, kInk.b, 0.12f), true});
@@ -126,7 +126,7 @@ GameObject* PausePopup() {
         closePopup();
     };
     engine::Label* caption = nullptr;
-    CaptionButton("ContinueBtn", root, {0, -230}, "Images/UI/Buttons/WideGreen", "", close, &caption);
+    CaptionButton("ContinueBtn", root, {0, -215}, "Images/UI/Buttons/WideGreen", "", close, &caption);
     texts->continueLabel = caption;
     PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close", close);
     return root;
@@ -136,11 +136,11 @@ GameObject* PausePopup() {
 // it on each new popup (GameSceneManager::SetExchangeInstaller), and it binds
 // "WatchAdBtn" and writes "NoticeLabel".
 GameObject* ExchangePopup() {
-    GameObject* root = PopupRoot("GameExchangePopup", {840, 800}, "Images/UI/Popups/PanelExchange");
-    Title(root, Text("exchangeTitle"), 308);
+    GameObject* root = PopupRoot("GameExchangePopup", {780, 740}, "Images/UI/Popups/PanelExchange");
+    Title(root, Text("exchangeTitle"), 284);
     AddImage(Node("VideoBadge", root, kCentre, {0, 120}, {150, 150}), "Images/UI/Props/VideoBadge");
-    AddLabel(Node("NoticeLabel", root, kCentre, {0, -40}, {700, 160}), Text("exchangeBody"), {46, kSoftInk, false});
-    CaptionButton("WatchAdBtn", root, {0, -240}, "Images/UI/Buttons/WideOrange", Text("shopWatchVideo"), {});
+    AddLabel(Node("NoticeLabel", root, kCentre, {0, -40}, {660, 160}), Text("exchangeBody"), {46, kSoftInk, false});
+    CaptionButton("WatchAdBtn", root, {0, -220}, "Images/UI/Buttons/WideOrange", Text("shopWatchVideo"), {});
     PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close", ClosePopup(root));
     return root;
 }

@@ -123,6 +123,7 @@ TEST_F(GameSceneTest, DoubleTapDuringThePendingStepNeverPairsATileWithItself) {
         EXPECT_EQ(manager()->currentScore, 0);
         EXPECT_EQ(manager()->RemovedCount(), 0);
         EXPECT_EQ(manager()->preSelectedPoint(), pair->a);
+        EXPECT_TRUE(Cell(pair->a).selected) << "the pending tile shows its bubble";
         // Leave nothing pending for the next round.
         TapCell(pair->a);
         Wait(0.5f);

@@ -157,7 +157,7 @@ void OpenPanel(GameObject* canvas) {
     dim->SetDrawnAlpha(0);
     dim->CrossFadeAlpha(1, 0.4f, false);
 
-    GameObject* panel = MakeUi("Panel", canvas, {0, -700}, {780, 440});
+    GameObject* panel = MakeUi("Panel", canvas, {0, -730}, {780, 440});
     panel->AddComponent<Image>()->sprite = Resources::LoadSprite("Images/UI/Popups/PanelLocked");
     MakeLabel("Title", panel, {0, 155}, {700, 90}, "<b><#FFFFFF>面板 Panel</color></b>", 56);
     MakeLabel("Body", panel, {0, 30}, {700, 130}, "从零缩放打开，背景渐暗。Scaled in over a fading background.", 38)
@@ -208,7 +208,7 @@ void BuildWorld() {
     MakeLine({{-1.8f, 1.8f, 0}, {-0.6f, 1.8f, 0}, {-0.6f, 0.6f, 0}, {0.6f, 0.6f, 0}}, 0.1f,
              Color::FromBytes(253, 114, 144), Color::FromBytes(253, 114, 144));
     // A thick one, to show the rounded corners and caps and the colour ramp.
-    MakeLine({{-2.2f, -0.7f, 0}, {-0.8f, -1.3f, 0}, {0.6f, -0.7f, 0}, {2.1f, -1.3f, 0}}, 0.3f,
+    MakeLine({{-2.2f, -0.4f, 0}, {-0.8f, -1.0f, 0}, {0.6f, -0.4f, 0}, {2.1f, -1.0f, 0}}, 0.3f,
              Color::FromBytes(255, 200, 60), Color::FromBytes(120, 90, 255));
 
     // A tween sequence: the selected tile pulses, then reports.
@@ -238,13 +238,17 @@ void BuildUi() {
               ",炸弹消除</color><b><#49b544>1</color></b>",
               44);
 
-    MakeLabel("Mixed", canvas, {0, -300}, {1040, 80},
+    // A dark strip behind the texts so white text reads on the light board.
+    auto* strip = MakeUi("TextStrip", canvas, {0, -360}, {1080, 250})->AddComponent<Image>();
+    strip->color = Color(0.05f, 0.08f, 0.15f, 0.6f);
+    strip->raycastTarget = false;
+    MakeLabel("Mixed", canvas, {0, -270}, {1040, 70},
               "<b>Score 1250</b> 分数 <#00ABCE>分数:</color><#00E447>1250</color> ABC xyz 0123456789", 46);
-    MakeLabel("Links", canvas, {0, -370}, {1000, 70},
+    MakeLabel("Links", canvas, {0, -335}, {1000, 60},
               "阅读<link=\"1\"><#4FA3FF>用户协议</color></link>和<link=\"2\"><#4FA3FF>隐私政策</color></link> Terms & privacy",
               42);
-    Label* status = MakeLabel("Status", canvas, {0, -435}, {1000, 60}, "<#9ad0ff>补间序列 tween sequence</color> …", 40);
-    Label* timer = MakeLabel("Timer", canvas, {0, -495}, {1000, 60}, "<#9ad0ff>计时 timer</color> 0/3", 40);
+    Label* status = MakeLabel("Status", canvas, {0, -395}, {1000, 56}, "<#9ad0ff>补间序列 tween sequence</color> …", 40);
+    Label* timer = MakeLabel("Timer", canvas, {0, -450}, {1000, 56}, "<#9ad0ff>计时 timer</color> 0/3", 40);
     status->color = timer->color = Color::white();
     timer->gameObject()->AddComponent<TimerText>()->label = Ref<Label>(timer);
 

@@ -24,14 +24,21 @@ public:
     }
     void Triangle(int a, int b, int c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
 
-    // Fan around `centre` from angle `from` sweeping `sweep` radians in
-    // `steps` equal parts.
-    void Fan(Vec2 centre, float radius, float from, float sweep, int steps, Color c) {
+    // Fan around `centre` from `from` to `to` (unit vectors, radius apart
+    // from the centre) turning `sweep` radians in `steps` parts. The end
+    // points are taken exactly as given so they meet the segment quads'
+    // corners without cracks.
+    void Fan(Vec2 centre, float radius, Vec2 from, Vec2 to, float sweep, int steps, Color c) {
         const int hub = Add(centre, c);
-        int previous = Add(centre + Vec2(std::cos(from), std::sin(from)) * radius, c);
+        const float start = std::atan2(from.y, from.x);
+        int previous = Add(centre + from * radius, c);
         for (int k = 1; k <= steps; ++k) {
-            const float angle = from + sweep * static_cast<float>(k) / static_cast<float>(steps);
-            const int next = Add(centre + Vec2(std::cos(angle), std::sin(angle)) * radius, c);
+            Vec2 direction = to;
+            if (k < steps) {
+                const float angle = start + sweep * static_cast<float>(k) / static_cast<float>(steps);
+                direction = Vec2(std::cos(angle), std::sin(angle));
+            }
+            const int next = Add(centre + direction * radius, c);
             Triangle(hub, previous, next);
             previous = next;
         }
@@ -70,7 +77,10 @@ LineMesh BuildLineMesh(std::span<const Vec2> points, const LineStyle& style) {
     const int capSteps = style.capVertices + 1;
 
     if (path.size() == 1) {
-        if (style.capVertices > 0) out.Fan(path[0], half, 0, 2 * mathf::kPi, 2 * capSteps, colorAt(0));
+        if (style.capVertices > 0) {
+            out.Fan(path[0], half, {1, 0}, {-1, 0}, mathf::kPi, capSteps, colorAt(0));
+            out.Fan(path[0], half, {-1, 0}, {1, 0}, mathf::kPi, capSteps, colorAt(0));
+        }
         return mesh;
     }
 
@@ -78,12 +88,18 @@ LineMesh BuildLineMesh(std::span<const Vec2> points, const LineStyle& style) {
         const Vec2 d = Normalized(path[i + 1] - path[i]);
         const Vec2 n(-d.y, d.x);
         const Color c0 = colorAt(i), c1 = colorAt(i + 1);
+        // Four triangles around the centre line, so the joins and caps,
+        // which fan around the path points, share whole edges with it.
         const int a = out.Add(path[i] + n * half, c0);
-        const int b = out.Add(path[i] - n * half, c0);
-        const int c = out.Add(path[i + 1] - n * half, c1);
+        const int m0 = out.Add(path[i], c0);
+        const int b = out.Add(path[i] + (-n) * half, c0);
+        const int c = out.Add(path[i + 1] + (-n) * half, c1);
+        const int m1 = out.Add(path[i + 1], c1);
         const int e = out.Add(path[i + 1] + n * half, c1);
-        out.Triangle(a, b, c);
-        out.Triangle(a, c, e);
+        out.Triangle(m0, b, c);
+        out.Triangle(m0, c, m1);
+        out.Triangle(m0, m1, e);
+        out.Triangle(m0, e, a);
     }
 
     // Joins: fill the wedge left open on the outer side of each bend.
@@ -97,11 +113,10 @@ LineMesh BuildLineMesh(std::span<const Vec2> points, const LineStyle& style) {
         const float side = cross > 0 ? -1.0f : 1.0f;
         const Vec2 o0 = Vec2(-d0.y, d0.x) * side;
         const Vec2 o1 = Vec2(-d1.y, d1.x) * side;
-        const float from = std::atan2(o0.y, o0.x);
-        float sweep = std::atan2(o1.y, o1.x) - from;
+        float sweep = std::atan2(o1.y, o1.x) - std::atan2(o0.y, o0.x);
         while (sweep > mathf::kPi) sweep -= 2 * mathf::kPi;
         while (sweep < -mathf::kPi) sweep += 2 * mathf::kPi;
-        out.Fan(path[i], half, from, sweep, style.cornerVertices + 1, colorAt(i));
+        out.Fan(path[i], half, o0, o1, sweep, style.cornerVertices + 1, colorAt(i));
     }
 
     if (style.capVertices > 0) {
@@ -109,8 +124,10 @@ LineMesh BuildLineMesh(std::span<const Vec2> points, const LineStyle& style) {
         const Vec2 last = Normalized(path.back() - path[path.size() - 2]);
         // From the left edge round the back of the start to the right edge;
         // at the end from the right edge round the front to the left edge.
-        out.Fan(path.front(), half, std::atan2(first.x, -first.y), mathf::kPi, capSteps, colorAt(0));
-        out.Fan(path.back(), half, std::atan2(-last.x, last.y), mathf::kPi, capSteps, colorAt(path.size() - 1));
+        const Vec2 firstLeft(-first.y, first.x);
+        const Vec2 lastLeft(-last.y, last.x);
+        out.Fan(path.front(), half, firstLeft, -firstLeft, mathf::kPi, capSteps, colorAt(0));
+        out.Fan(path.back(), half, -lastLeft, lastLeft, mathf::kPi, capSteps, colorAt(path.size() - 1));
     }
     return mesh;
 }

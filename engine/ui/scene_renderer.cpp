@@ -48,6 +48,10 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Render() {
+    if (drawEachFrame) Draw();
+}
+
+void SceneRenderer::Draw() {
     Screen::SetSize(device_.width(), device_.height());
     const Camera* camera = Camera::main();
     device_.BeginFrame(camera ? camera->backgroundColor : clearColor);

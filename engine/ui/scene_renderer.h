@@ -7,6 +7,7 @@
 // tweens). Render() clears to the main camera's background colour and draws
 // the world, then the canvases; it does not present (the app loop does,
 // after an optional screenshot). Destroying it removes the hooks.
+// Draw() may also be called between frames (screenshots).
 
 #include <cstdint>
 
@@ -23,7 +24,13 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // Called by the Runtime at the end of each frame: draws when
+    // drawEachFrame is set.
     void Render() override;
+    // Draws the current state now.
+    void Draw();
+
+    bool drawEachFrame = true;  // headless runs turn it off and draw on demand
 
     EventSystem& events() { return events_; }
     RenderDevice& device() { return device_; }

@@ -1,0 +1,28 @@
+#pragma once
+// The audio seam: engine/sdl implements it over SDL_mixer. Channels are
+// small integers; -1 means "not playing" (no free channel, no device).
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioClip;
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Decodes a file; nullptr data when it cannot. Sets seconds when known.
+    virtual std::shared_ptr<void> Decode(const std::string& file, float& seconds) = 0;
+    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void SetVolume(int channel, float volume) = 0;
+    virtual void Stop(int channel) = 0;
+    // True while `channel` still plays `clip` (a finished channel may have
+    // been reused by another sound).
+    virtual bool IsPlaying(int channel, const AudioClip& clip) const = 0;
+};
+
+AudioBackend* InstalledAudioBackend();
+void InstallAudioBackend(std::unique_ptr<AudioBackend> backend);
+
+}  // namespace engine

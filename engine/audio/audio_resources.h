@@ -1,0 +1,9 @@
+#pragma once
+// Registers the AudioClip loader with the running Runtime's Resources:
+// "Audio/x" -> <root>/Audio/x.ogg, then .wav. Call once per Runtime.
+
+namespace engine {
+
+void RegisterAudioResources();
+
+}  // namespace engine

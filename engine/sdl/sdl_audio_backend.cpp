@@ -1,0 +1,58 @@
+#include "engine/sdl/sdl_audio_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "base/log.h"
+#include "engine/audio/audio_clip.h"
+
+namespace engine::sdl {
+
+namespace {
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::fmin(1.0f, std::fmax(0.0f, volume)) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::shared_ptr<void> SdlAudioBackend::Decode(const std::string& file, float& seconds) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (chunk == nullptr) {
+        base::DebugLog("cannot decode sound " + file + ": " + Mix_GetError());
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && frequency > 0 && channels > 0) {
+        const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+        seconds = static_cast<float>(chunk->alen) / static_cast<float>(frequency * channels * bytesPerSample);
+    }
+    return std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+}
+
+int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    auto* chunk = static_cast<Mix_Chunk*>(clip.data.get());
+    if (chunk == nullptr) return -1;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return -1;  // every channel busy: this sound is dropped
+    Mix_Volume(channel, MixVolume(volume));
+    return channel;
+}
+
+void SdlAudioBackend::SetVolume(int channel, float volume) {
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+void SdlAudioBackend::Stop(int channel) {
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool SdlAudioBackend::IsPlaying(int channel, const AudioClip& clip) const {
+    if (channel < 0 || clip.data == nullptr) return false;
+    return Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == static_cast<Mix_Chunk*>(clip.data.get());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,87 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include "base/log.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/render/font.h"
+#include "engine/render/image_codec.h"
+#include "engine/sdl/sdl_audio_backend.h"
+#include "engine/sdl/sdl_font_backend.h"
+#include "engine/sdl/sdl_image_codec.h"
+#include "engine/sdl/sdl_render_device.h"
+
+namespace engine::sdl {
+
+namespace {
+
+struct Started {
+    bool core = false;
+    bool video = false;
+    bool audioTried = false;
+};
+
+Started g_started;
+
+bool StartAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        base::DebugLog(std::string("no audio device: ") + SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        base::DebugLog(std::string("no audio mixer: ") + Mix_GetError());
+        return false;
+    }
+    Mix_AllocateChannels(SdlAudioBackend::kChannels);
+    InstallAudioBackend(std::make_unique<SdlAudioBackend>());
+    return true;
+}
+
+}  // namespace
+
+bool StartBackend(const BackendOptions& options) {
+    if (!g_started.core) {
+        if (SDL_Init(0) != 0) {
+            base::DebugLog(std::string("SDL did not start: ") + SDL_GetError());
+            return false;
+        }
+        IMG_Init(IMG_INIT_PNG);
+        if (TTF_Init() != 0) base::DebugLog(std::string("SDL_ttf did not start: ") + TTF_GetError());
+        InstallImageCodec(std::make_unique<SdlImageCodec>());
+        InstallFontBackend(std::make_unique<SdlFontBackend>());
+        g_started.core = true;
+    }
+    if (options.video && !g_started.video) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            base::DebugLog(std::string("no video: ") + SDL_GetError());
+            return false;
+        }
+        g_started.video = true;
+    }
+    if (options.audio && !g_started.audioTried) {
+        g_started.audioTried = true;
+        StartAudio();
+    }
+    return true;
+}
+
+std::unique_ptr<RenderDevice> CreateSurfaceDevice(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        base::DebugLog(std::string("no surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        base::DebugLog(std::string("no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderDevice>(renderer, surface);
+}
+
+}  // namespace engine::sdl

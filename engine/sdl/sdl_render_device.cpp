@@ -1,0 +1,241 @@
+#include "engine/sdl/sdl_render_device.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "base/log.h"
+#include "engine/render/texture.h"
+
+namespace engine::sdl {
+
+namespace {
+
+SdlRenderDevice* g_active = nullptr;  // the device textures report to
+
+Uint8 Byte(float channel) { return ChannelToByte(channel); }
+
+constexpr float kMaxSoftwareEdge = 96;  // pixels; larger triangles are split
+constexpr int kMaxSplitDepth = 8;
+
+SDL_Vertex ToSdl(const Vertex& v) {
+    return SDL_Vertex{{v.position.x, v.position.y},
+                      {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                      {v.uv.x, v.uv.y}};
+}
+
+Vertex Midpoint(const Vertex& a, const Vertex& b) {
+    return Vertex{(a.position + b.position) * 0.5f, Color::Lerp(a.color, b.color, 0.5f), (a.uv + b.uv) * 0.5f};
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+    g_active = this;
+    detail::SetTextureReleaseHook(&SdlRenderDevice::ReleaseHook);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = surface_ != nullptr ||
+                (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    if (g_active == this) {
+        g_active = nullptr;
+        detail::SetTextureReleaseHook(nullptr);
+    }
+    for (auto& [id, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
+    SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderDevice::ReleaseHook(uint64_t textureId) {
+    if (g_active == nullptr) return;
+    auto it = g_active->textures_.find(textureId);
+    if (it == g_active->textures_.end()) return;
+    SDL_DestroyTexture(it->second.texture);
+    g_active->textures_.erase(it);
+}
+
+int SdlRenderDevice::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+    drawCalls_ = 0;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* SdlRenderDevice::Resolve(const Texture& texture) {
+    Uploaded& slot = textures_[texture.id()];
+    if (slot.texture != nullptr && slot.version == texture.version()) return slot.texture;
+    const PixelImage& pixels = texture.pixels();
+    if (pixels.empty()) return nullptr;
+    if (slot.texture == nullptr) {
+        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         pixels.width, pixels.height);
+        if (slot.texture == nullptr) {
+            base::DebugLog(std::string("texture upload failed: ") + SDL_GetError());
+            textures_.erase(texture.id());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(slot.texture, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    SDL_UpdateTexture(slot.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+    slot.version = texture.version();
+    return slot.texture;
+}
+
+void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_Texture* sdlTexture = texture != nullptr ? Resolve(*texture) : nullptr;
+    if (texture != nullptr && sdlTexture == nullptr) return;
+    ++drawCalls_;
+    if (software_) {
+        DrawSafely(sdlTexture, texture, vertices, indices);
+        return;
+    }
+    scratch_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) scratch_[i] = ToSdl(vertices[i]);
+    SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderDevice::DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
+                                 std::span<const int> indices) {
+    scratch_.clear();
+    splitting_ = texture != nullptr;
+    size_t k = 0;
+    while (k + 2 < indices.size()) {
+        // The batch writes quads as a, a+1, a+2, a, a+2, a+3.
+        if (k + 5 < indices.size()) {
+            const int a = indices[k];
+            const bool quadPattern = indices[k + 1] == a + 1 && indices[k + 2] == a + 2 && indices[k + 3] == a &&
+                                     indices[k + 4] == a + 2 && indices[k + 5] == a + 3;
+            if (quadPattern && static_cast<size_t>(a + 3) < vertices.size()) {
+                FlushScratch(texture);
+                if (CopyQuad(texture, source, &vertices[static_cast<size_t>(a)])) {
+                    k += 6;
+                    continue;
+                }
+            }
+        }
+        AddSplitTriangle(vertices[static_cast<size_t>(indices[k])], vertices[static_cast<size_t>(indices[k + 1])],
+                         vertices[static_cast<size_t>(indices[k + 2])], 0);
+        k += 3;
+    }
+    FlushScratch(texture);
+}
+
+bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, const Vertex* q) {
+    // Corners in order around the rectangle, starting on a vertical edge.
+    const bool axisAligned = Near(q[0].position.x, q[1].position.x) && Near(q[2].position.x, q[3].position.x) &&
+                             Near(q[1].position.y, q[2].position.y) && Near(q[0].position.y, q[3].position.y);
+    const bool oneColor = q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
+    const bool uvAligned = Near(q[0].uv.x, q[1].uv.x) && Near(q[2].uv.x, q[3].uv.x) &&
+                           Near(q[1].uv.y, q[2].uv.y) && Near(q[0].uv.y, q[3].uv.y);
+    if (!axisAligned || !oneColor || (texture != nullptr && !uvAligned)) return false;
+
+    const float x0 = std::min(q[0].position.x, q[2].position.x), x1 = std::max(q[0].position.x, q[2].position.x);
+    const float y0 = std::min(q[0].position.y, q[1].position.y), y1 = std::max(q[0].position.y, q[1].position.y);
+    const SDL_FRect destination{x0, y0, x1 - x0, y1 - y0};
+    const Color& c = q[0].color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderFillRectF(renderer_, &destination);
+        return true;
+    }
+    // Texture coordinates at the left/right and top/bottom of the screen rectangle.
+    const bool leftFirst = q[0].position.x <= q[2].position.x;
+    const bool topFirst = q[1].position.y <= q[0].position.y;
+    const float uLeft = leftFirst ? q[0].uv.x : q[2].uv.x, uRight = leftFirst ? q[2].uv.x : q[0].uv.x;
+    const float vTop = topFirst ? q[1].uv.y : q[0].uv.y, vBottom = topFirst ? q[0].uv.y : q[1].uv.y;
+    const float tw = static_cast<float>(source->width()), th = static_cast<float>(source->height());
+    const SDL_Rect from{static_cast<int>(std::lround(std::min(uLeft, uRight) * tw)),
+                        static_cast<int>(std::lround(std::min(vTop, vBottom) * th)),
+                        static_cast<int>(std::lround(std::fabs(uRight - uLeft) * tw)),
+                        static_cast<int>(std::lround(std::fabs(vBottom - vTop) * th))};
+    if (from.w <= 0 || from.h <= 0) return true;
+    int flip = SDL_FLIP_NONE;
+    if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
+    if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(texture, Byte(c.a));
+    SDL_RenderCopyExF(renderer_, texture, &from, &destination, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void SdlRenderDevice::AddSplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth) {
+    const float ab = Vec2::Distance(a.position, b.position);
+    const float bc = Vec2::Distance(b.position, c.position);
+    const float ca = Vec2::Distance(c.position, a.position);
+    const float longest = std::max(ab, std::max(bc, ca));
+    // Untextured triangles draw right at any size; only textured ones split.
+    if (!splitting_ || longest <= kMaxSoftwareEdge || depth >= kMaxSplitDepth) {
+        scratch_.push_back(ToSdl(a));
+        scratch_.push_back(ToSdl(b));
+        scratch_.push_back(ToSdl(c));
+        return;
+    }
+    // Halve the longest edge.
+    if (longest == ab) {
+        const Vertex m = Midpoint(a, b);
+        AddSplitTriangle(a, m, c, depth + 1);
+        AddSplitTriangle(m, b, c, depth + 1);
+    } else if (longest == bc) {
+        const Vertex m = Midpoint(b, c);
+        AddSplitTriangle(a, b, m, depth + 1);
+        AddSplitTriangle(a, m, c, depth + 1);
+    } else {
+        const Vertex m = Midpoint(c, a);
+        AddSplitTriangle(a, b, m, depth + 1);
+        AddSplitTriangle(m, b, c, depth + 1);
+    }
+}
+
+void SdlRenderDevice::FlushScratch(SDL_Texture* texture) {
+    if (scratch_.empty()) return;
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+    scratch_.clear();
+}
+
+void SdlRenderDevice::SetClip(std::optional<PixelRect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderDevice::ReadPixels(PixelImage& out) {
+    out = PixelImage(width(), height());
+    if (out.empty()) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) == 0;
+}
+
+void SdlRenderDevice::EndFrame() {
+    if (surface_ == nullptr) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine::sdl

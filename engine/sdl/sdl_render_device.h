@@ -1,0 +1,65 @@
+#pragma once
+// RenderDevice over SDL_Renderer (SDL types: engine/sdl only).
+//
+// Textures are uploaded on first use and again when their version changes;
+// the device forgets a texture's copy when the engine texture goes away.
+// Owns the renderer, and the target surface when it draws into one.
+//
+// SDL's software renderer (2.26) mis-draws and can crash on large textured
+// triangles, so with it axis-aligned quads of one colour go out as plain
+// copies (exact and fast) and every other triangle is split until it is
+// small before it reaches SDL_RenderGeometry.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+namespace engine::sdl {
+
+class SdlRenderDevice : public RenderDevice {
+public:
+    // `surface` (owned, may be null) is the software target of `renderer`.
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    int width() const override;
+    int height() const override;
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    void SetClip(std::optional<PixelRect> clip) override;
+    bool ReadPixels(PixelImage& out) override;
+    void EndFrame() override;
+    uint64_t drawCalls() const override { return drawCalls_; }
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        uint32_t version = 0;
+    };
+    SDL_Texture* Resolve(const Texture& texture);
+    void DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
+                    std::span<const int> indices);
+    bool CopyQuad(SDL_Texture* texture, const Texture* source, const Vertex* corners);
+    void AddSplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth);
+    void FlushScratch(SDL_Texture* texture);
+    static void ReleaseHook(uint64_t textureId);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    std::unordered_map<uint64_t, Uploaded> textures_;
+    std::vector<SDL_Vertex> scratch_;
+    bool software_ = false;
+    bool splitting_ = false;  // the current software draw splits large triangles
+    uint64_t drawCalls_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,84 @@
+#include "engine/sdl/window_app.h"
+
+#include <SDL.h>
+
+#include "base/log.h"
+#include "engine/audio/audio_resources.h"
+#include "engine/render/graphics_resources.h"
+#include "engine/render/image_codec.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_render_device.h"
+
+namespace engine {
+
+bool SaveFrameAsPng(RenderDevice& device, const std::string& path) {
+    ImageCodec* codec = InstalledImageCodec();
+    PixelImage frame;
+    if (codec == nullptr || !device.ReadPixels(frame)) return false;
+    for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
+    return codec->EncodePng(frame, path);
+}
+
+WindowApp::WindowApp(const WindowOptions& options) {
+    if (!sdl::StartBackend({.video = true, .audio = true})) return;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (window == nullptr) {
+        base::DebugLog(std::string("no window: ") + SDL_GetError());
+        return;
+    }
+    window_ = window;
+    SDL_Renderer* renderer = nullptr;
+    if (!options.softwareRenderer) {
+        Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+        if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+        accelerated_ = renderer != nullptr;
+    }
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        base::DebugLog(std::string("no renderer: ") + SDL_GetError());
+        return;
+    }
+    device_ = std::make_unique<sdl::SdlRenderDevice>(renderer, nullptr);
+    runtime_ = std::make_unique<Runtime>();
+    RegisterGraphicsResources();
+    RegisterAudioResources();
+    renderer_ = std::make_unique<SceneRenderer>(*runtime_, *device_);
+    runtime_->AddInputHook([this] { open_ = sdl::PumpEvents() && open_; });
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+WindowApp::~WindowApp() {
+    renderer_.reset();
+    runtime_.reset();
+    device_.reset();
+    if (window_ != nullptr) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+}
+
+bool WindowApp::RunFrame() {
+    if (!ok()) return false;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    float seconds = static_cast<float>(now - lastCounter_) / static_cast<float>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    if (seconds > 0.1f) seconds = 0.1f;
+    runtime_->Frame(seconds);
+    if (!screenshotPath_.empty()) {
+        if (!SaveFrameAsPng(*device_, screenshotPath_)) base::DebugLog("screenshot failed: " + screenshotPath_);
+        screenshotPath_.clear();
+    }
+    device_->EndFrame();
+    return open_ && !runtime_->quitRequested();
+}
+
+int WindowApp::Run() {
+    if (!ok()) return 1;
+    while (RunFrame()) {
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "game/online/game_exchange.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/label.h"
+#include "game/online/ad_report.h"
+#include "game/online/ads_manager.h"
+#include "game/popup/popup_object.h"
+#include "logic/game_data.h"
+
+namespace PZMGame {
+
+const char* GamePropStatusName(GamePropStatus type) {
+    switch (type) {
+        case GamePropStatus::GamePropNone: return "GamePropNone";
+        case GamePropStatus::GamePropBomb: return "GamePropBomb";
+        case GamePropStatus::GamePropRefreshMap: return "GamePropRefreshMap";
+        case GamePropStatus::GamePropAutoConnect: return "GamePropAutoConnect";
+    }
+    return "GamePropNone";
+}
+
+const char* GameExchange::OfferText(GamePropStatus propType) {
+    switch (propType) {
+        case GamePropStatus::GamePropBomb: return "<#a82ba4><b>观看广告<b></color>兑换一次道具炸弹消除!";
+        case GamePropStatus::GamePropAutoConnect: return "<#a82ba4><b>观看广告<b></color>兑换一次道具自动消除!";
+        case GamePropStatus::GamePropRefreshMap: return "<#a82ba4><b>观看广告<b></color>兑换一次道具刷新地图!";
+        case GamePropStatus::GamePropNone: break;
+    }
+    return nullptr;
+}
+
+void GameExchange::Awake() {
+    OnMessage("onReward", [this](const std::string& info) { onReward(info); });
+    OnMessage("interstitialAdShow", [this](const std::string& info) { interstitialAdShow(info); });
+    OnMessage("adsClose", [this](const std::string& info) { adsClose(info); });
+    OnMessage("noRewardAds", [this](const std::string& info) { noRewardAds(info); });
+}
+
+void GameExchange::Start() { gameObject()->name = "GameExchange"; }
+
+void GameExchange::updateContentTextLabel(GamePropStatus propType) {
+    if (const char* text = OfferText(propType))
+        if (engine::Label* label = noticeLabel.Get()) label->text = text;
+    type = propType;
+}
+
+void GameExchange::AddListener(ExchangeAction call) { exchangeAction = std::move(call); }
+
+void GameExchange::ShowRewardAds() {
+    base::DebugLog(std::string("DoxGame Show Reward Ads:") + GamePropStatusName(type));
+    if (!GameData::CanShowRewardAds()) {
+        online::ShowAdToast("暂无广告，休息一下吧！");
+        return;
+    }
+    AdsManager* ads = AdsManager::Shared();
+    if (ads == nullptr) {
+        base::DebugLog("GameExchange: no AdsManager in the scene, no ad");
+        return;
+    }
+    if (type == GamePropStatus::GamePropBomb)
+        ads->ShowInterstitialAds("GameExchange");
+    else
+        ads->ShowRewardAds("GameExchange");
+}
+
+void GameExchange::onReward(const std::string&) { hasReward = true; }
+
+void GameExchange::interstitialAdShow(const std::string&) { hasReward = true; }
+
+void GameExchange::adsClose(const std::string&) {
+    base::DebugLog("adsClose...........");
+    if (hasReward) {
+        switch (type) {
+            case GamePropStatus::GamePropAutoConnect: GameData::UpdateAutoConnectNum(1); break;
+            case GamePropStatus::GamePropRefreshMap: GameData::UpdateRefreshMapNum(1); break;
+            case GamePropStatus::GamePropBomb: GameData::UpdateUseBombNum(1); break;
+            case GamePropStatus::GamePropNone: break;
+        }
+        online::ReportAdWatched(type == GamePropStatus::GamePropBomb ? online::kInterstitialAdType
+                                                                     : online::kRewardedAdType);
+        if (exchangeAction) exchangeAction(type);
+        if (auto* popup = GetComponent<PopupObject>()) popup->Close();
+    }
+    hasReward = false;
+}
+
+void GameExchange::noRewardAds(const std::string&) { online::ShowAdToast("暂无广告！"); }
+
+}  // namespace PZMGame

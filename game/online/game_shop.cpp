@@ -1,0 +1,103 @@
+#include "game/online/game_shop.h"
+
+#include "base/log.h"
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/render/material.h"
+#include "engine/ui/image.h"
+#include "game/online/ad_report.h"
+#include "game/online/ads_manager.h"
+#include "game/shell/coin_script.h"
+#include "logic/game_data.h"
+
+namespace PZMGame {
+
+void GameShop::Awake() {
+    OnMessage("onReward", [this](const std::string& info) { onReward(info); });
+    OnMessage("interstitialAdShow", [this](const std::string& info) { interstitialAdShow(info); });
+    OnMessage("adsClose", [this](const std::string& info) { adsClose(info); });
+    OnMessage("noRewardAds", [this](const std::string& info) { noRewardAds(info); });
+}
+
+void GameShop::Start() {
+    gameObject()->name = "GameShop";
+    updateShopUI();
+    ChangeStatus(true, viewVideoObj.Get());
+    ChangeStatus(true, viewInterstitialObj.Get());
+    propStatus = GamePropStatus::GamePropNone;
+}
+
+void GameShop::updateShopUI() {
+    if (engine::GameObject* coin = coinObj.Get())
+        if (auto* script = coin->GetComponent<CoinScript>()) script->RefreshUI();
+}
+
+void GameShop::ChangeStatus(bool enable, engine::GameObject* obj) {
+    if (obj != nullptr) {
+        const std::shared_ptr<engine::Material> material =
+            enable ? nullptr : engine::Resources::LoadMaterial("Materials/PZMGray");
+        for (const char* child : {"Button", "Icon"})
+            if (engine::GameObject* part = obj->FindChild(child))
+                if (auto* image = part->GetComponent<engine::Image>()) image->material = material;
+    }
+    if (obj != nullptr && obj == viewVideoObj.Get())
+        viewVideoObjActive = enable;
+    else
+        viewInterstitialObjActive = enable;
+}
+
+void GameShop::ShowRewardVideoAdsForRefreshMap() {
+    Offer("Ads.........Show Reward RefreshMap", true, GamePropStatus::GamePropRefreshMap);
+}
+
+void GameShop::ShowRewardVideoAdsForAutoConnect() {
+    Offer("Ads.........Show Reward AutoConnect", true, GamePropStatus::GamePropAutoConnect);
+}
+
+void GameShop::ShowRewardVideoAdsForUseBom() {
+    Offer("Ads.........Show Reward UseBom", false, GamePropStatus::GamePropBomb);
+}
+
+void GameShop::Offer(const char* debugLine, bool rewardAds, GamePropStatus prop) {
+    base::DebugLog(debugLine);
+    isRewardAds = rewardAds;
+    propStatus = prop;
+    // The bomb, too, waits for the rewarded-video interval; the ads manager
+    // then checks the interstitial one.
+    if (!GameData::CanShowRewardAds()) {
+        online::ShowAdToast("暂无广告，休息一下吧！");
+        return;
+    }
+    AdsManager* ads = AdsManager::Shared();
+    if (ads == nullptr) {
+        base::DebugLog("GameShop: no AdsManager in the scene, no ad");
+        return;
+    }
+    if (isRewardAds)
+        ads->ShowRewardAds("GameShop");
+    else
+        ads->ShowInterstitialAds("GameShop");
+}
+
+void GameShop::onReward(const std::string&) { hasReward = true; }
+
+void GameShop::interstitialAdShow(const std::string&) { hasReward = true; }
+
+void GameShop::adsClose(const std::string&) {
+    base::DebugLog("adsClose...........");
+    if (hasReward) {
+        switch (propStatus) {
+            case GamePropStatus::GamePropBomb: GameData::UpdateUseBombNum(1); break;
+            case GamePropStatus::GamePropRefreshMap: GameData::UpdateRefreshMapNum(1); break;
+            case GamePropStatus::GamePropAutoConnect: GameData::UpdateAutoConnectNum(1); break;
+            case GamePropStatus::GamePropNone: break;
+        }
+        updateShopUI();
+        online::ReportAdWatched(isRewardAds ? online::kRewardedAdType : online::kInterstitialAdType);
+    }
+    hasReward = false;
+}
+
+void GameShop::noRewardAds(const std::string&) { online::ShowAdToast("暂无广告！"); }
+
+}  // namespace PZMGame

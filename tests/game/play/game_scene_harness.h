@@ -204,6 +204,10 @@ public:
     }
 
     engine::Runtime& runtime() { return *runtime_; }
+    // Frames draw through the software renderer while on (off by default:
+    // the tests only need layout and events). Drawing frames must be ended.
+    void SetDrawing(bool draw) { runtime_->SetRenderer(draw ? renderer_.get() : nullptr); }
+    engine::RenderDevice& device() { return *device_; }
 
 protected:
     int width_;

@@ -1,0 +1,105 @@
+// The popup framework in the game scene (placing, background, closing) and
+// the interstitial hooks of the scene's controller.
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "game/play/ad_hooks.h"
+#include "game/popup/popup_object.h"
+#include "tests/game/play/game_scene_fixture.h"
+
+namespace PZMGame::testing {
+namespace {
+
+engine::GameObject* PopupCanvas() { return engine::GameObject::Find("PopupCanvas"); }
+
+TEST_F(GameSceneTest, PopupsStackEachOverItsOwnFadingBackground) {
+    StartLevel(1);
+    manager()->GamePause();
+    engine::GameObject* pause = GameCommon::TopPopup();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->localScale.x, 0.0f) << "shown at scale zero, grown by its animation";
+    Frames(1);
+    engine::GameObject* exchange = engine::Instantiate(engine::Templates::Get("Prefabs/GameExchangePopup"));
+    GameCommon::ShowPopupObject(exchange);
+    Frames(1);
+
+    // canvas children: [background, pause, background, exchange]
+    engine::GameObject* canvas = PopupCanvas();
+    ASSERT_EQ(canvas->childCount(), 4u);
+    EXPECT_EQ(canvas->GetChild(0)->name, "PopupBackground");
+    EXPECT_EQ(canvas->GetChild(1), pause);
+    EXPECT_EQ(canvas->GetChild(2)->name, "PopupBackground");
+    EXPECT_EQ(canvas->GetChild(3), exchange);
+    auto* background = canvas->GetChild(2)->GetComponent<engine::Image>();
+    EXPECT_LT(background->drawnAlpha(), 0.2f);
+    Wait(0.45f);
+    EXPECT_FLOAT_EQ(background->drawnAlpha(), 1.0f);
+    EXPECT_NEAR(background->sprite->texture->GetPixel(0, 0).a, 0.75f, 0.01f);
+    EXPECT_NEAR(exchange->localScale.x, 1.0f, 1e-3f);
+}
+
+TEST_F(GameSceneTest, ClosingTwiceDestroysThePopupOnceHalfASecondAfterTheFirstClose) {
+    StartLevel(1);
+    Press("PauseBtn");
+    engine::ObjectRef popup = GameCommon::TopPopup();
+    Wait(0.5f);
+    auto* component = popup->GetComponent<PopupObject>();
+    engine::ObjectRef background = component->m_background;
+    component->Close();
+    EXPECT_EQ(popup->GetComponent<engine::Animator>()->CurrentStateName(), "Close");
+    Wait(0.2f);
+    component->Close();
+    EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
+    Wait(0.25f);
+    EXPECT_TRUE(popup) << "still closing";
+    Wait(0.1f);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(background);
+    EXPECT_EQ(PopupCanvas()->childCount(), 0u);
+}
+
+TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
+    std::vector<std::string> asked;
+    int reported = 0;
+    SetGameSceneAdHooks({[&](const std::string& receiver) { asked.push_back(receiver); }, [&] { ++reported; }});
+    StartLevel(1);
+    manager()->playTime = manager()->targetPlayTime;
+    Frames(1);
+    ASSERT_EQ(TopPopupName(), "GameLosePopup");
+    Wait(1.4f);
+    EXPECT_TRUE(asked.empty());
+    Wait(0.2f);
+    EXPECT_EQ(asked, std::vector<std::string>{"GameDataObject"});
+    Wait(3.0f);
+    EXPECT_EQ(asked.size(), 1u);
+
+    // Host callbacks on "GameDataObject": only a shown ad is reported, once.
+    const struct {
+        std::vector<const char*> calls;
+        int reports;
+    } cases[] = {{{"adsClose"}, 0},
+                 {{"interstitialAdShow", "adsClose"}, 1},
+                 {{"onReward", "adsClose", "adsClose"}, 1}};
+    for (const auto& c : cases) {
+        reported = 0;
+        for (const char* method : c.calls) engine::HostMessages::Post("GameDataObject", method);
+        Frames(1);
+        EXPECT_EQ(reported, c.reports) << c.calls.size();
+        EXPECT_FALSE(manager()->hasReward);
+    }
+    SetGameSceneAdHooks({});
+}
+
+TEST_F(GameSceneTest, NoAdFromTheHostShowsAToast) {
+    StartLevel(1);
+    engine::HostMessages::Post("GameDataObject", "noRewardAds");
+    Frames(1);
+    bool toast = false;
+    engine::ForEachObject([&](engine::GameObject& object) {
+        if (auto* label = object.GetComponent<engine::Label>(); label && label->text == "暂无广告！") toast = true;
+    });
+    EXPECT_TRUE(toast);
+    EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
+}
+
+}  // namespace
+}  // namespace PZMGame::testing

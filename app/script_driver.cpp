@@ -97,6 +97,7 @@ std::string ScriptDriver::LoadScene(const std::string& name) {
     const engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(name);
     for (int i = 0; i < kSceneLoadFrameLimit && !load.isDone(); ++i) app_.Step(1);
     if (!load.isDone()) return "scene " + name + " did not finish loading";
+    app_.Step(1);  // the new scene's first layout and scroll positions settle
     return {};
 }
 

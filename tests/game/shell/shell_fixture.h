@@ -56,3 +56,21 @@ private:
 };
 
 }  // namespace shelltest
+
+#include "engine/core/component.h"
+
+namespace shelltest {
+
+// Counts how often its object is destroyed.
+class DestroyCounter : public engine::Component {
+public:
+    explicit DestroyCounter(int* count) : count_(count) {}
+
+protected:
+    void OnDestroy() override { ++*count_; }
+
+private:
+    int* count_;
+};
+
+}  // namespace shelltest

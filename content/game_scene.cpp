@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/play/camera_backdrop.h"
 #include "game/play/game_scene_manager.h"
+#include "game/play/time_ring_text.h"
 #include "game/shell/stage_opening.h"
 
 namespace PZMGame::game_scene {
@@ -87,7 +88,10 @@ void BuildTimeRing(GameObject* bar) {
     bar01->fillClockwise = true;
     bar01->fillAmount = 1;
     GameObject* clock = Node("Clock", ring, kCentre, {0, 0}, {92, 92});
-    AddImage(clock, "Images/UI/TimeBar/TimeClock");
+    AddImage(clock, "Images/UI/TimeBar/TimeClock", Color(1, 1, 1, 0.35f));
+    GameObject* seconds = Node("Seconds", ring, kCentre, {0, 2}, {150, 90});
+    AddLabel(seconds, "", {62, Color::white(), true});
+    seconds->AddComponent<TimeRingText>();
 }
 
 GameObject* BuildRemovedCounter(GameObject* bar) {

@@ -30,17 +30,31 @@ std::optional<TilePair> LongestLinePair(GameSceneHarness& game) {
 
 bool Shoot(const std::string& folder, int width, int height, int level) {
     GameSceneHarness game(width, height);
-    if (!game.Start() || !game.StartLevel(level)) return false;
+    if (!game.Start()) return false;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (std::getenv("PZM_SHOT_OPENING") != nullptr) {
+        PZMGame::PlayerPrefs().SetInt(PZMGame::PreferenceKeys::kCurrentGameLevel, level);
+        engine::SceneManager::LoadSceneAsync("GameScene");
+        game.Wait(0.6f);
+        game.SavePng(folder + "/game-opening-" + size + ".png");
+    }
+    if (!game.StartLevel(level)) return false;
     auto plan = game.PlanClearingPairs();
     if (plan.size() < 6) return false;
     for (size_t i = 0; i < 5; ++i) game.PlayPair(plan[i]);
     game.Wait(6.0f);  // the time ring visibly used
     const auto showcase = LongestLinePair(game);
     if (!showcase) return false;
+    // One more tile selected just after the pair, so its bubble shows too.
+    std::optional<PZMGame::GridPoint> selected;
+    for (const auto* tile : game.LiveTiles())
+        if (!selected && !(tile->blockIndex == showcase->a) && !(tile->blockIndex == showcase->b))
+            selected = tile->blockIndex;
     game.TapCell(showcase->a);
     game.TapCell(showcase->b);
-    game.Wait(0.38f + 0.05f);
+    game.Wait(0.1f);
+    if (selected) game.TapCell(*selected);
+    game.Wait(0.5f);
     if (!game.SavePng(folder + "/game-scene-" + size + ".png")) return false;
 
     game.Wait(1.0f);

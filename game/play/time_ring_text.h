@@ -1,0 +1,15 @@
+#pragma once
+// TimeRingText: the seconds left, written in the middle of the round time
+// bar so the clock can be read at a glance; it warms to red once the time
+// left no longer earns two stars.
+
+#include "engine/core/component.h"
+
+namespace PZMGame {
+
+class TimeRingText : public engine::Component {
+protected:
+    void Update() override;
+};
+
+}  // namespace PZMGame

@@ -1,0 +1,205 @@
+// What reaches the pixels: read back from the headless software surface.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "gfx_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::PixelImage;
+using engine::Vec2;
+using gfxtest::GfxTest;
+
+// Pixel colours compared with a tolerance of a few steps.
+bool Near(const PixelImage& image, Vec2 at, Color expected, int tolerance = 6) {
+    const uint8_t* p = image.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    const int want[4] = {static_cast<int>(expected.r * 255 + 0.5f), static_cast<int>(expected.g * 255 + 0.5f),
+                         static_cast<int>(expected.b * 255 + 0.5f), 255};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(p[i] - want[i]) > tolerance) return false;
+    }
+    return true;
+}
+
+std::string Describe(const PixelImage& image, Vec2 at) {
+    const uint8_t* p = image.at(static_cast<int>(at.x), static_cast<int>(at.y));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%d, %d, %d) at %.0f,%.0f", p[0], p[1], p[2], at.x, at.y);
+    return buffer;
+}
+
+const Color kBackground(0.2f, 0.2f, 0.2f);
+
+class DrawingTest : public GfxTest {
+protected:
+    void SetUp() override {
+        GfxTest::SetUp();
+        camera_ = MakeCamera();
+        camera_->backgroundColor = kBackground;
+    }
+    engine::Camera* camera_ = nullptr;
+};
+
+TEST_F(DrawingTest, RadialFillCoversTheSweptQuadrants) {
+    // A white 400 x 400 image in the middle, filled from the top clockwise.
+    engine::GameObject* canvas = MakeCanvas();
+    auto* image = MakeUi("Bar", canvas, {0, 0}, {400, 400})->AddComponent<engine::Image>();
+    image->type = engine::ImageType::Filled;
+    image->fillMethod = engine::FillMethod::Radial360;
+    image->fillOrigin = engine::FillOrigin360::Top;
+    app().Step(1);
+    const Vec2 c = ScreenCentre(image->gameObject());
+    // Quadrant probes 50 px from the centre (the image spans 100 px each way).
+    const Vec2 topRight{c.x + 50, c.y - 50}, bottomRight{c.x + 50, c.y + 50};
+    const Vec2 bottomLeft{c.x - 50, c.y + 50}, topLeft{c.x - 50, c.y - 50};
+    struct Case {
+        float amount;
+        bool clockwise;
+        bool tr, br, bl, tl;
+    };
+    const Case cases[] = {
+        {0.0f, true, false, false, false, false},
+        {0.25f, true, true, false, false, false},
+        {0.5f, true, true, true, false, false},
+        {0.75f, true, true, true, true, false},
+        {1.0f, true, true, true, true, true},
+        {0.25f, false, false, false, false, true},  // counter-clockwise: top-left first
+        {0.6f, false, false, false, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("fill " + std::to_string(k.amount) + (k.clockwise ? " cw" : " ccw"));
+        image->fillAmount = k.amount;
+        image->fillClockwise = k.clockwise;
+        const PixelImage frame = app().Capture();
+        EXPECT_EQ(Near(frame, topRight, Color::white()), k.tr) << Describe(frame, topRight);
+        EXPECT_EQ(Near(frame, bottomRight, Color::white()), k.br) << Describe(frame, bottomRight);
+        EXPECT_EQ(Near(frame, bottomLeft, Color::white()), k.bl) << Describe(frame, bottomLeft);
+        EXPECT_EQ(Near(frame, topLeft, Color::white()), k.tl) << Describe(frame, topLeft);
+    }
+}
+
+TEST_F(DrawingTest, SpritesTintSortAndGreyOut) {
+    // Three 1 x 1 unit sprites from one red texture at 100 px per unit.
+    PixelImage red(100, 100);
+    red.Fill(Color(1, 0, 0));
+    auto sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(red, "red"));
+    PixelImage white(100, 100);
+    white.Fill(Color(1, 1, 1));
+    auto whiteSprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(white, "white"));
+    auto place = [&](const char* name, engine::Vec3 at, int order) {
+        engine::GameObject* o = engine::CreateObject(name);
+        o->localPosition = at;
+        auto* r = o->AddComponent<engine::SpriteRenderer>();
+        r->sprite = sprite;
+        r->sortingOrder = order;
+        return r;
+    };
+    auto* plain = place("plain", {-2, 3, 0}, 0);
+    auto* tinted = place("tinted", {0, 3, 0}, 0);
+    tinted->color = Color(0, 1, 1, 1);  // red times cyan: black
+    auto* grey = place("grey", {2, 3, 0}, 0);
+    grey->material = engine::Resources::LoadMaterial("Materials/PZMGray");
+    // Overlap: the higher sorting order is drawn on top whatever the creation order.
+    auto* top = place("top", {0, 0, 0}, 5);
+    top->sprite = whiteSprite;
+    top->color = Color(0, 0, 1);
+    auto* below = place("below", {0.3f, 0, 0}, 1);
+    below->sprite = whiteSprite;
+    below->color = Color(0, 1, 0);
+    (void)plain;
+    (void)below;
+
+    const PixelImage frame = app().Capture();
+    auto at = [&](engine::Vec3 world) {
+        const engine::Vec3 s = camera_->WorldToScreenPoint(world);
+        return Vec2{s.x, s.y};
+    };
+    EXPECT_TRUE(Near(frame, at({-2, 3, 0}), Color(1, 0, 0))) << Describe(frame, at({-2, 3, 0}));
+    EXPECT_TRUE(Near(frame, at({0, 3, 0}), Color(0, 0, 0))) << Describe(frame, at({0, 3, 0}));
+    const float luminance = 0.299f;  // of pure red
+    EXPECT_TRUE(Near(frame, at({2, 3, 0}), Color(luminance, luminance, luminance))) << Describe(frame, at({2, 3, 0}));
+    EXPECT_TRUE(Near(frame, at({0.2f, 0, 0}), Color(0, 0, 1))) << Describe(frame, at({0.2f, 0, 0}));
+    EXPECT_TRUE(Near(frame, at({0.7f, 0, 0}), Color(0, 1, 0))) << Describe(frame, at({0.7f, 0, 0}));
+    // Alpha blends over what is below.
+    top->color = Color(0, 0, 1, 0.5f);
+    const PixelImage blended = app().Capture();
+    EXPECT_TRUE(Near(blended, at({0.2f, 0, 0}), Color(0, 0.5f, 0.5f), 8)) << Describe(blended, at({0.2f, 0, 0}));
+}
+
+TEST_F(DrawingTest, LineHasRoundCapsOnlyWhenAsked) {
+    auto makeLine = [](float y, int caps) {
+        auto* line = engine::CreateObject("line")->AddComponent<engine::LineRenderer>();
+        line->widthMultiplier = 0.5f;
+        line->startColor = line->endColor = Color(1, 1, 1);
+        line->numCapVertices = caps;
+        line->numCornerVertices = 5;
+        line->SetPositions({{-1, y, 0}, {1, y, 0}});
+        return line;
+    };
+    makeLine(2, 5);
+    makeLine(-2, 0);
+    const PixelImage frame = app().Capture();
+    auto at = [&](float x, float y) {
+        const engine::Vec3 s = camera_->WorldToScreenPoint({x, y, 0});
+        return Vec2{s.x, s.y};
+    };
+    // Inside the segment either way; beyond the end point only with a cap,
+    // and the cap is round: its corner stays empty.
+    EXPECT_TRUE(Near(frame, at(0, 2), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(frame, at(1.15f, 2), Color(1, 1, 1))) << Describe(frame, at(1.15f, 2));
+    EXPECT_TRUE(Near(frame, at(1.22f, 2.22f), kBackground)) << Describe(frame, at(1.22f, 2.22f));
+    EXPECT_TRUE(Near(frame, at(0, -2), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(frame, at(1.15f, -2), kBackground)) << Describe(frame, at(1.15f, -2));
+}
+
+TEST_F(DrawingTest, ScreenshotWritesADecodablePng) {
+    engine::GameObject* canvas = MakeCanvas();
+    auto* image = MakeUi("Square", canvas, {0, 0}, {200, 200})->AddComponent<engine::Image>();
+    image->color = Color(0, 1, 0);
+    auto solid = engine::Texture::CreateSolid(Color(1, 0, 1));
+    image->sprite = engine::Sprite::Create(solid, {0, 0, 1, 1}, {0.5f, 0.5f}, 1);
+    app().Step(1);
+    const std::string path = (std::filesystem::temp_directory_path() / "pzm_gfx_screenshot_test.png").string();
+    std::filesystem::remove(path);
+    ASSERT_TRUE(app().Screenshot(path));
+    auto decoded = engine::InstalledImageCodec()->Decode(path);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->width, 540);
+    EXPECT_EQ(decoded->height, 960);
+    EXPECT_TRUE(Near(*decoded, {270, 480}, Color(0, 0, 0))) << Describe(*decoded, {270, 480});  // magenta x green
+    EXPECT_TRUE(Near(*decoded, {10, 10}, kBackground));
+    EXPECT_EQ(decoded->at(270, 480)[3], 255);  // opaque
+    std::filesystem::remove(path);
+    // A folder that does not exist: reported, not thrown.
+    EXPECT_FALSE(app().Screenshot("/nonexistent-folder/x.png"));
+}
+
+TEST_F(DrawingTest, CrossFadeAlphaRunsOnGameTime) {
+    engine::GameObject* canvas = MakeCanvas();
+    auto* image = MakeUi("Dim", canvas, {0, 0}, {1080, 1920})->AddComponent<engine::Image>();
+    image->SetDrawnAlpha(0);
+    image->CrossFadeAlpha(1, 0.4f, false);
+    app().StepSeconds(0.2f);
+    EXPECT_NEAR(image->drawnAlpha(), 0.5f, 0.05f);
+    engine::Time::SetTimeScale(0);  // paused game time: the fade waits
+    app().StepSeconds(0.5f);
+    EXPECT_NEAR(image->drawnAlpha(), 0.5f, 0.05f);
+    engine::Time::SetTimeScale(1);
+    app().StepSeconds(0.3f);
+    EXPECT_EQ(image->drawnAlpha(), 1.0f);
+    EXPECT_FALSE(image->isFading());
+    // The drawn alpha multiplies the colour's own.
+    image->color = Color(1, 1, 1, 0.5f);
+    EXPECT_NEAR(image->drawColor().a, 0.5f, 1e-6f);
+}
+
+}  // namespace

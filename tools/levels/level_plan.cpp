@@ -26,8 +26,8 @@ constexpr int kMostTiles = 1000;
 // phone's narrow board holds a hundred tiles.
 // clang-format off
 constexpr std::array<Outline, kLevelCount> kOutlines{
-    O::Frame,   O::Block,     O::Plus,      O::Diamond,  O::Window,    O::Hourglass, O::Pyramid,  O::Ring,      O::Heart,     O::LetterP,
-    O::Disc,    O::Saltire,   O::Arrow,     O::Spiral,   O::Hexagon,   O::Moon,      O::Target,   O::LetterZ,   O::House,     O::Star,
+    O::Frame,   O::Block,     O::Plus,      O::Diamond,  O::Disc,      O::Hourglass, O::Pyramid,  O::Ring,      O::Heart,     O::Moon,
+    O::Window,  O::Saltire,   O::Arrow,     O::Spiral,   O::Hexagon,   O::LetterP,   O::Target,   O::LetterZ,   O::House,     O::Star,
     O::Butterfly, O::Chevrons, O::Heart,    O::LetterM,  O::Sash,      O::Diamond,   O::Frame,    O::Smile,     O::Plus,      O::Ring,
     O::Hexagon, O::Block,     O::Heart,     O::Moon,     O::Hourglass, O::Diamond,   O::Pyramid,  O::House,     O::Butterfly, O::Disc,
     O::Castle,  O::Diamond,   O::Shield,    O::Moon,     O::Heart,     O::Crown,     O::Hourglass, O::Hexagon,  O::Block,     O::Butterfly,

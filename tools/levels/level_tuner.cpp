@@ -66,6 +66,7 @@ std::vector<Candidate> Candidates(const LevelAim& aim, const DeviceClass& device
     std::vector<Candidate> all;
     for (int widening = 1; all.empty() && widening <= 8; ++widening)
         for (Texture texture : AllTextures()) {
+            if (texture != Texture::Solid && !TakesTextures(aim.outline)) continue;
             auto grids = GridsForTexture(aim, deviceClass, texture, widening);
             all.insert(all.end(), std::make_move_iterator(grids.begin()),
                        std::make_move_iterator(grids.end()));

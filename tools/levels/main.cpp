@@ -168,9 +168,10 @@ int main(int argc, char** argv) {
     const std::vector<TunedLevel> tuned = TuneAll(options);
     const bool aboveFloor = AllAboveFloor(tuned);
     bool written = true;
-    if (options.write) written = WriteAll(options, tuned);
+    // A map under its floor is never written: the old files stay as they were.
+    if (options.write && aboveFloor) written = WriteAll(options, tuned);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("%zu maps in %.1f s on %u threads%s\n", tuned.size(), took.count(), options.threads,
-                options.write ? ", written" : " (nothing written)");
+                options.write && aboveFloor ? ", written" : " (nothing written)");
     return aboveFloor && written ? 0 : 1;
 }

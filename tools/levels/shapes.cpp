@@ -352,6 +352,27 @@ TileMask DrawDesign(ShapeDesign design, int cols, int rows) {
     return mask;
 }
 
+bool TakesTextures(Outline outline) {
+    switch (outline) {
+        case Outline::Frame:
+        case Outline::Plus:
+        case Outline::Window:
+        case Outline::LetterP:
+        case Outline::Saltire:
+        case Outline::Arrow:
+        case Outline::Spiral:
+        case Outline::Target:
+        case Outline::LetterZ:
+        case Outline::Star:
+        case Outline::Chevrons:
+        case Outline::LetterM:
+        case Outline::Sash:
+            return false;
+        default:
+            return true;
+    }
+}
+
 int MinColumns(Outline outline) {
     switch (outline) {
         case Outline::LetterP:
@@ -365,6 +386,7 @@ int MinColumns(Outline outline) {
         case Outline::Moon:
         case Outline::House:
         case Outline::Ring:
+        case Outline::Window:
             return 5;
         case Outline::Frame:
         case Outline::Block:
@@ -387,6 +409,7 @@ int MinRows(Outline outline) {
         case Outline::Heart:
         case Outline::Moon:
         case Outline::House:
+        case Outline::Window:
             return 5;
         case Outline::Frame:
         case Outline::Block:

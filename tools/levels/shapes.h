@@ -81,6 +81,11 @@ std::string DesignName(ShapeDesign design);
 // keep that symmetry.
 TileMask DrawDesign(ShapeDesign design, int cols, int rows);
 
+// False for the outlines drawn with thin strokes (letters, frame, spiral ...):
+// they leave every tile near open space already, and holes would only make
+// them unreadable.
+bool TakesTextures(Outline outline);
+
 // The smallest grid on which the outline still reads as itself.
 int MinColumns(Outline outline);
 int MinRows(Outline outline);

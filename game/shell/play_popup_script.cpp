@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
+#include "engine/ui/canvas.h"
 #include "game/common/ss_tools.h"
 #include "game/shell/play_popup_object.h"
 #include "logic/game_data_manager.h"
@@ -11,6 +12,11 @@
 namespace PZMGame {
 
 void PlayPopupScript::OpenPopup() {
+    // The buttons are built while their scene starts, so a tap in that very
+    // first frame may come before this component's own start.
+    if (!m_canvas)
+        if (engine::GameObject* canvas = engine::GameObject::Find("PopupCanvas"))
+            m_canvas = canvas->GetComponent<engine::Canvas>();
     if (active)
         OpenPlayPopup();
     else

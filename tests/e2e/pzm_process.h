@@ -1,0 +1,24 @@
+#pragma once
+// Runs the real pzm binary headless on a script and collects what it wrote.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct PzmRun {
+    int exitCode = -1;
+    std::vector<nlohmann::json> dumps;  // one per "dump", in order
+    std::string errors;                 // standard error
+};
+
+// `script` is the text of the script; extra flags go after the defaults
+// (--headless, --script, --data-dir). With viaStdin the script is piped in
+// as "--script -".
+PzmRun RunPzm(const std::string& script, const std::filesystem::path& dataDir,
+              const std::vector<std::string>& extraFlags = {}, bool viaStdin = false);
+
+}  // namespace e2e

@@ -8,6 +8,9 @@
 #include "content/shell_popups.h"
 #include "content/shell_scene_parts.h"
 #include "content/templates.h"
+#ifdef PZM_HAVE_ONLINE
+#include "content/online_content.h"
+#endif
 #include "engine/core/objects.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
@@ -107,6 +110,9 @@ void BuildLevelScene() {
     // After the level scene object, so it starts once the buttons exist.
     sceneObject->AddComponent<PZMGame::LevelMapFocus>()->scrollRect = map.scroll;
     MakeMusicPlayer();
+#ifdef PZM_HAVE_ONLINE
+    MakeOnlineServices();
+#endif
 }
 
 }  // namespace

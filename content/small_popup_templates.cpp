@@ -3,6 +3,9 @@
 #include "content/popup_frame.h"
 #include "content/shell_popups.h"
 #include "content/templates.h"
+#ifdef PZM_HAVE_ONLINE
+#include "content/online_content.h"
+#endif
 #include "engine/core/templates.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -60,7 +63,8 @@ engine::Slider* MakeSwitchSlider(engine::GameObject* parent, const char* name, P
     engine::GameObject* fillArea = MakeNode(node, "Fill Area", Place::Fill());
     engine::Image* fill = MakeImage(fillArea, "Fill", "Images/UI/Controls/SliderFill", Place::Fill());
     engine::GameObject* handleArea = MakeNode(node, "Handle Slide Area", Place::Fill(30, 0, 30, 0));
-    engine::Image* knob = MakeImage(handleArea, "Handle", "Images/UI/Controls/SliderKnob", Place::Centre({0, 0}, {84, 84}));
+    // The slider stretches the handle over the track's height: 14 more makes a round 84.
+    engine::Image* knob = MakeImage(handleArea, "Handle", "Images/UI/Controls/SliderKnob", Place::Centre({0, 0}, {84, 14}));
     auto* slider = node->AddComponent<engine::Slider>();
     slider->wholeNumbers = true;
     slider->SetRange(0, 1);
@@ -163,6 +167,9 @@ engine::GameObject* BuildAbout() {
             Text("homePrivacyPolicy") + "</color></link>",
         Place::At({0.5f, 0}, {0, 100}, {760, 60}), {36, palette::kInk});
     links->raycastTarget = true;
+#ifdef PZM_HAVE_ONLINE
+    AttachLinkOpener(links);
+#endif
     MakeCloseButton(root, {-30, -30});
     return root;
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/label.h"
 #include "game/online/ad_report.h"
 #include "game/online/net_client.h"
-#include "game/online/online_hooks.h"
 #include "host/native_host.h"
 #include "logic/game_data.h"
 #include "logic/game_environment.h"
@@ -58,8 +57,6 @@ AdsManager* AdsManager::Shared() {
     engine::GameObject* object = engine::GameObject::Find("AdsManager");
     return object != nullptr ? object->GetComponent<AdsManager>() : nullptr;
 }
-
-void AdsManager::Awake() { online::InstallOnlineHooks(); }
 
 void AdsManager::Start() {
     if (Instance != nullptr && Instance != this) {

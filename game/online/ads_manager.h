@@ -47,7 +47,6 @@ public:
     static void ShowNickName(const std::string& nickname);
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

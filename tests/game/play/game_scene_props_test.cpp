@@ -38,8 +38,11 @@ TEST_F(GameSceneTest, EachPropAtZeroOpensTheExchangePopup) {
         EXPECT_EQ(SoundCount("pzmWarning"), 1);
         EXPECT_EQ(manager()->gameStatus, GameStatus::Popup);
         EXPECT_EQ(manager()->gamePropStatus, GamePropStatus::GamePropNone);
-        EXPECT_EQ(TopPopupName(), "GameExchangePopup");
-        EXPECT_NE(engine::GameObject::Find("GameExchangePopup/WatchAdBtn"), nullptr);
+        // With the ads code installed, its component renames the popup
+        // "GameExchange" so that the host can address it.
+        const std::string popup = TopPopupName();
+        EXPECT_TRUE(popup == "GameExchangePopup" || popup == "GameExchange") << popup;
+        EXPECT_NE(engine::GameObject::Find(popup + "/WatchAdBtn"), nullptr);
         EXPECT_EQ(AnimalCounts(LiveTiles()), before);
         EXPECT_EQ(PlayerPrefs().GetInt(prop.key), 0);
         Press("CloseBtn");
@@ -52,12 +55,13 @@ TEST_F(GameSceneTest, ExchangeInstallerGetsThePopupAndItsGrantResumesPlay) {
     PlayerPrefs().SetInt(PreferenceKeys::kUseBomb, 0);
     std::function<void(GamePropStatus)> grant;
     GamePropStatus offered = GamePropStatus::GamePropNone;
+    StartLevel(1);
+    // Set after the scene started: the ads manager installs its own when it wakes.
     GameSceneManager::SetExchangeInstaller(
         [&](engine::GameObject&, GamePropStatus type, std::function<void(GamePropStatus)> granted) {
             offered = type;
             grant = std::move(granted);
         });
-    StartLevel(1);
     Press("UseBombBtn");
     GameSceneManager::SetExchangeInstaller({});
     EXPECT_EQ(offered, GamePropStatus::GamePropBomb);

@@ -1,0 +1,78 @@
+// The service objects, the nickname label, the policy links and the shop's
+// three offers: a video for a reshuffle, a video for an automatic match and
+// an interstitial for a bomb.
+#include "content/online_content.h"
+
+#include <string>
+
+#include "content/shell_popups.h"
+#include "engine/core/objects.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/common/pzm_data.h"
+#include "game/online/ads_manager.h"
+#include "game/online/game_shop.h"
+#include "game/online/link_opener.h"
+#include "game/online/net_client.h"
+#include "game/online/online_hooks.h"
+
+namespace content {
+
+namespace {
+
+std::string Text(const char* key) { return PZMData::localStringByKey(key); }
+
+// One offer row: the prop's "Icon", its name and the "Button" that asks for the ad.
+engine::GameObject* MakeOffer(engine::GameObject* content, const char* name, float y, const char* icon,
+                              const char* captionKey, void (PZMGame::GameShop::*offer)(),
+                              PZMGame::GameShop* shop) {
+    engine::GameObject* row = MakeNode(content, name, Place::At({0.5f, 1}, {0, y}, {780, 200}));
+    MakeImage(row, "Icon", icon, Place::At({0, 0.5f}, {100, 0}, {150, 150}));
+    MakeLabel(row, "Name", Text(captionKey), Place::At({0, 0.5f}, {300, 0}, {240, 80}), {44, palette::kInk, true});
+    engine::Button* button = MakeCaptionButton(row, "Button", "Images/UI/Buttons/WideOrange",
+                                               Place::At({1, 0.5f}, {-150, 0}, {300, 120}), Text("shopWatchVideo"), 40);
+    MakeImage(button->gameObject(), "VideoBadge", "Images/UI/Props/VideoBadge", Place::At({0, 1}, {10, -10}, {60, 60}));
+    engine::Ref<PZMGame::GameShop> target(shop);
+    button->onClick.AddListener([target, offer] {
+        if (PZMGame::GameShop* live = target.Get()) (live->*offer)();
+    });
+    return row;
+}
+
+void InstallShop(engine::GameObject& popup) {
+    auto* shop = popup.AddComponent<PZMGame::GameShop>();
+    shop->coinObj = &popup;  // the popup's root carries the prop-count label
+    engine::GameObject* content = popup.FindChild("Content");
+    if (content == nullptr) content = &popup;
+    shop->viewVideoObj = MakeOffer(content, "RefreshMapOffer", -110, "Images/UI/Props/IconReshuffle", "shopReshuffle",
+                                   &PZMGame::GameShop::ShowRewardVideoAdsForRefreshMap, shop);
+    MakeOffer(content, "AutoConnectOffer", -340, "Images/UI/Props/IconAutoMatch", "shopAutoMatch",
+              &PZMGame::GameShop::ShowRewardVideoAdsForAutoConnect, shop);
+    shop->viewInterstitialObj = MakeOffer(content, "BombOffer", -570, "Images/UI/Props/IconBomb", "shopBomb",
+                                          &PZMGame::GameShop::ShowRewardVideoAdsForUseBom, shop);
+}
+
+}  // namespace
+
+void RegisterOnlineContent() {
+    online::InstallOnlineHooks();
+    SetShopInstaller(&InstallShop);
+}
+
+void MakeOnlineServices() {
+    engine::CreateObject("NetClient")->AddComponent<NetClient>();
+    engine::CreateObject("AdsManager")->AddComponent<AdsManager>();
+}
+
+engine::Label* MakeNickNameLabel(engine::GameObject* parent, const Place& place, const TextStyle& style) {
+    return MakeLabel(parent, "NickName", "", place, style);
+}
+
+void AttachLinkOpener(engine::Label* label) {
+    if (label == nullptr) return;
+    label->raycastTarget = true;
+    label->gameObject()->AddComponent<LinkOpener>()->text = label;
+}
+
+}  // namespace content

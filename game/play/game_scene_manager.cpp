@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/objects.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -165,7 +166,8 @@ void GameSceneManager::LeaveUnplayableLevel() {
 
 engine::Coroutine GameSceneManager::LeaveAfterToast() {
     co_await engine::WaitSeconds{1.0f};
-    play::LoadLevel(fallbackSceneName);
+    // A build without the level selection goes home instead.
+    play::LoadLevel(engine::SceneManager::HasScene(fallbackSceneName) ? fallbackSceneName : "HomeScene");
 }
 
 void GameSceneManager::PlayOpeningAnimation() {

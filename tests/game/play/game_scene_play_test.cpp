@@ -191,6 +191,37 @@ TEST_F(GameSceneTest, ClearingTheBoardWinsWithStarsAndStoresTheResult) {
     EXPECT_EQ(manager()->playTime, frozen);
 }
 
+TEST_F(GameSceneTest, ResultPopupButtonsRestartGoOnOrReturnToTheMap) {
+    if (!engine::SceneManager::HasScene("LevelScene"))
+        engine::SceneManager::Register("LevelScene", [] { engine::CreateObject("LevelSceneStandIn"); });
+    const struct {
+        const char* button;
+        const char* scene;
+        int level;  // played next, when the scene is the game again
+    } cases[] = {{"RestartBtn", "GameScene", 4}, {"NextBtn", "GameScene", 5}, {"MenuBtn", "LevelScene", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        StartLevel(4);
+        Press("PauseBtn");
+        Press("ContinueBtn");
+        EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 2);
+        Wait(0.6f);  // the closing popup's background still takes taps
+        for (const TilePair& pair : PlanClearingPairs()) PlayPair(pair);
+        Frames(2);
+        ASSERT_EQ(TopPopupName(), "GameWinPopup");
+        Wait(0.5f);
+        Press(c.button);
+        Frames(2);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.scene);
+        if (c.level == 0) continue;
+        ASSERT_NE(manager(), nullptr);
+        EXPECT_EQ(manager()->gameLevels, c.level);
+        EXPECT_EQ(manager()->currentScore, 0);
+        EXPECT_EQ(manager()->playTime, 0.0f);
+        EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 1) << "pauses count again from 1";
+    }
+}
+
 TEST(GameSceneStars, StarsFollowTheShareOfTimeLeft) {
     const struct {
         float fill;

@@ -60,8 +60,10 @@ TEST_F(GameSceneTest, ClosingTwiceDestroysThePopupOnceHalfASecondAfterTheFirstCl
 TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
     std::vector<std::string> asked;
     int reported = 0;
-    SetGameSceneAdHooks({[&](const std::string& receiver) { asked.push_back(receiver); }, [&] { ++reported; }});
     StartLevel(1);
+    // Set after the scene started: the ads manager installs its own when it wakes.
+    const GameSceneAdHooks installed = CurrentGameSceneAdHooks();
+    SetGameSceneAdHooks({[&](const std::string& receiver) { asked.push_back(receiver); }, [&] { ++reported; }});
     manager()->playTime = manager()->targetPlayTime;
     Frames(1);
     ASSERT_EQ(TopPopupName(), "GameLosePopup");
@@ -86,7 +88,7 @@ TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
         EXPECT_EQ(reported, c.reports) << c.calls.size();
         EXPECT_FALSE(manager()->hasReward);
     }
-    SetGameSceneAdHooks({});
+    SetGameSceneAdHooks(installed);
 }
 
 TEST_F(GameSceneTest, NoAdFromTheHostShowsAToast) {

@@ -6,6 +6,8 @@
 //                                    runs the scene on the manual clock,
 //                                    taps the button, saves the frame at
 //                                    1080 x 1920 and lists the sounds played
+//   pzm_demo --screenshot out.png    a window that plays the same script on
+//                                    real time, saves one frame and closes
 //   --assets DIR                     resource folder (default: the source tree's)
 
 #include <cstdio>
@@ -15,8 +17,10 @@
 #include "base/log.h"
 #include "demo_scenes.h"
 #include "engine/audio/audio.h"
+#include "engine/core/input.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/headless/headless_app.h"
 #include "engine/sdl/window_app.h"
 
@@ -83,7 +87,24 @@ int RunWindow(const Options& options) {
     engine::Resources::SetRoot(options.assets);
     demo::RegisterDemoScenes();
     engine::SceneManager::LoadSceneAsync("DemoIntro");
-    if (!options.screenshot.empty()) app.RequestScreenshot(options.screenshot);
+    if (!options.screenshot.empty()) {
+        // The headless script on the real clock: tap the button at 1.5 s,
+        // save the frame at 2.1 s, close at 2.2 s.
+        int step = 0;
+        app.runtime().AddFrameHook([&app, &options, &step] {
+            const float now = engine::Time::realtimeSinceStartup();
+            if (step == 0 && now >= 1.5f) {
+                const demo::ScreenPoint button = demo::CentreOnScreen("Canvas/OpenButton");
+                engine::Input::InjectTap(button.x, button.y);
+                ++step;
+            } else if (step == 1 && now >= 2.1f) {
+                app.RequestScreenshot(options.screenshot);
+                ++step;
+            } else if (step == 2 && now >= 2.2f) {
+                app.runtime().RequestQuit();
+            }
+        });
+    }
     return app.Run();
 }
 

@@ -109,7 +109,10 @@ void GameSceneManager::PlayShakeAnimation() {
             if (!cell.isLiveTile()) continue;
             engine::GameObject* view = cell.tileView();
             if (view == nullptr) continue;
-            const engine::Vec3 rest = view->position();
+            // The cell's centre, not the current position: a shake that starts
+            // while another runs must not leave the tile off its cell.
+            const engine::Vec3 centre = cell.cellCentre();
+            const engine::Vec3 rest{centre.x, centre.y, view->position().z};
             const engine::Vec3 away{rest.x - 0.1f, rest.y + 0.1f, rest.z};
             engine::TweenSequence::Create()
                 .Append(engine::Tween::Move(view, away, 0.05f))

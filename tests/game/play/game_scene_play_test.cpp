@@ -93,6 +93,16 @@ TEST_F(GameSceneTest, EqualPairThatCannotBeJoinedPlaysErrorAndShakes) {
     EXPECT_NEAR(Cell(pair->b).tileView()->position().x, rest.x, 1e-4f);
     EXPECT_NEAR(Cell(pair->b).tileView()->position().y, rest.y, 1e-4f);
     EXPECT_EQ(manager()->currentScore, 0);
+
+    // A second shake during the first still brings every tile home.
+    manager()->PlayShakeAnimation();
+    Wait(0.08f);
+    manager()->PlayShakeAnimation();
+    Wait(0.5f);
+    for (const LiveBlockInfo* tile : LiveTiles()) {
+        EXPECT_NEAR(tile->tileView()->position().x, tile->cellCentre().x, 1e-4f) << tile->ToString();
+        EXPECT_NEAR(tile->tileView()->position().y, tile->cellCentre().y, 1e-4f) << tile->ToString();
+    }
 }
 
 TEST_F(GameSceneTest, TappingThePendingTileAgainCancelsIt) {

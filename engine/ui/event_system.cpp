@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/render/camera.h"
@@ -10,7 +12,12 @@ namespace engine {
 
 namespace {
 
-EventSystem* g_current = nullptr;
+// Live event systems, newest last: current() is the newest, whichever
+// order they are destroyed in.
+std::vector<EventSystem*>& Live() {
+    static std::vector<EventSystem*> live;
+    return live;
+}
 
 // The nearest enabled component implementing T on the object or above it.
 template <class T>
@@ -38,12 +45,10 @@ bool InClip(const std::optional<PixelRect>& clip, Vec2 p) {
 
 }  // namespace
 
-EventSystem::EventSystem() : previous_(g_current) { g_current = this; }
-EventSystem::~EventSystem() {
-    if (g_current == this) g_current = previous_;
-}
+EventSystem::EventSystem() { Live().push_back(this); }
+EventSystem::~EventSystem() { std::erase(Live(), this); }
 
-EventSystem* EventSystem::current() { return g_current; }
+EventSystem* EventSystem::current() { return Live().empty() ? nullptr : Live().back(); }
 
 Graphic* EventSystem::RaycastTop(Vec2 screenPoint) const {
     const Camera* camera = Camera::main();

@@ -60,7 +60,6 @@ private:
     PointerEventData EventAt(Vec2 position) const;
 
     Press press_;
-    EventSystem* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -203,3 +203,47 @@ TEST_F(DrawingTest, CrossFadeAlphaRunsOnGameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawingDevices, ASecondAppOfAnotherSizeDrawsBigQuadsCleanly) {
+    // The next app is made while the last one still lives (a tool that
+    // shoots one scene at several screen sizes), then the old one goes.
+    const int sizes[][2] = {{1080, 2340}, {1536, 2048}};
+    std::unique_ptr<engine::HeadlessApp> app;
+    for (const auto& size : sizes) {
+        auto next = std::make_unique<engine::HeadlessApp>(engine::HeadlessOptions{.width = size[0], .height = size[1]});
+        app = std::move(next);
+        ASSERT_TRUE(app->ok());
+        engine::Resources::SetRoot(PZM_ASSETS_DIR);
+        engine::GameObject* cameraObject = engine::CreateObject("MainCamera");
+        cameraObject->AddComponent<engine::Camera>()->backgroundColor = kBackground;
+        engine::GameObject* canvas = engine::CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        // A panel picture drawn close to its own size, and a full-screen backdrop.
+        engine::GameObject* backdrop = engine::CreateObject("Backdrop");
+        backdrop->SetParent(canvas, false);
+        engine::EnsureRectTransform(backdrop)->StretchToParent();
+        backdrop->AddComponent<engine::Image>()->color = Color(0, 0, 1);
+        engine::GameObject* panel = engine::CreateObject("Panel");
+        panel->SetParent(canvas, false);
+        engine::EnsureRectTransform(panel)->SetSizeDelta({900, 1000});
+        PixelImage white(900, 1000);
+        white.Fill(Color(1, 1, 1));
+        panel->AddComponent<engine::Image>()->sprite =
+            engine::Sprite::FromTexture(std::make_shared<engine::Texture>(white, "panel"));
+        app->Step(1);
+        const PixelImage frame = app->Capture();
+        const int w = frame.width, h = frame.height;
+        // Inside the panel white everywhere (both triangles), outside blue.
+        const Vec2 centre{w / 2.0f, h / 2.0f};
+        const float half = 0.4f * 900 * (static_cast<float>(w) / 1080) / 2;
+        for (Vec2 d : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+            const Vec2 p = centre + d * half;
+            EXPECT_TRUE(Near(frame, p, Color(1, 1, 1))) << Describe(frame, p) << " at size " << w;
+        }
+        EXPECT_TRUE(Near(frame, {5, static_cast<float>(h) - 5}, Color(0, 0, 1))) << w;
+    }
+}
+
+}  // namespace

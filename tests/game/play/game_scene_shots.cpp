@@ -55,6 +55,13 @@ bool Shoot(const std::string& folder, int width, int height, int level) {
     game.Wait(0.1f);
     if (selected) game.TapCell(*selected);
     game.Wait(0.5f);
+    if (std::getenv("PZM_SHOT_CURSOR") != nullptr)
+        for (engine::Key key : {engine::Key::Right, engine::Key::Right, engine::Key::Down}) {
+            engine::Input::InjectKeyDown(key);
+            game.Frames(1);
+            engine::Input::InjectKeyUp(key);
+            game.Frames(1);
+        }
     if (!game.SavePng(folder + "/game-scene-" + size + ".png")) return false;
 
     game.Wait(1.0f);

@@ -1,0 +1,121 @@
+// The ad-funded props and the interstitial after a level, played through the
+// game scene headless against a real server.
+#include "engine/core/host_messages.h"
+#include "engine/ui/button.h"
+#include "game/online/game_exchange.h"
+#include "host/desktop/stand_in_ad_overlay.h"
+#include "tests/e2e/online/online_game_fixture.h"
+
+namespace onlinee2e {
+namespace {
+
+using PZMGame::GameStatus;
+
+class AdRoad : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        OnlineGameTest::SetUp();
+        ASSERT_TRUE(RegisterAtHome());
+    }
+    // Taps the exchange popup's button and waits for the host to be asked.
+    bool WatchAdAsked(const char* hostMethod) {
+        desktop_->TakeCalls();
+        if (!Press("GameExchange/WatchAdBtn")) return false;
+        return RunUntil([&] { return !HostCalls(hostMethod).empty(); });
+    }
+    void HostSends(std::initializer_list<const char*> methods) {
+        for (const char* method : methods) engine::HostMessages::Post("GameExchange", method);
+        Frames(1);
+    }
+};
+
+TEST_F(AdRoad, TheExchangePopupGrantsReportsAndClosesOnlyAfterTheReward) {
+    PZMGame::PlayerPrefs().SetInt(keys::kRefreshMap, 0);
+    PZMGame::PlayerPrefs().SetInt(keys::kUseBomb, 0);
+    StartLevel(1);
+
+    Press("RefreshBtn");
+    ASSERT_EQ(TopPopupName(), "GameExchange");
+    EXPECT_EQ(LabelText("GameExchange/NoticeLabel"), "<#a82ba4><b>观看广告<b></color>兑换一次道具刷新地图!");
+
+    // Skipped: the video closes before its reward.
+    ASSERT_TRUE(WatchAdAsked("showRewardAds"));
+    EXPECT_EQ(HostCalls("showRewardAds"), (std::vector<host::HostCall>{{"showRewardAds", "GameExchange"}}));
+    HostSends({"adsClose"});
+    EXPECT_EQ(PZMGame::GameData::RefreshMapNum(), 0);
+    EXPECT_EQ(TopPopupName(), "GameExchange");
+    EXPECT_EQ(manager()->gameStatus, GameStatus::Popup);
+
+    // No ad to be had: a toast, the popup stays.
+    HostSends({"noRewardAds"});
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"暂无广告！"});
+    EXPECT_EQ(TopPopupName(), "GameExchange");
+
+    // Watched: one prop, one report, the popup closes and play resumes; a
+    // second close changes nothing.
+    ASSERT_TRUE(WatchAdAsked("showRewardAds"));
+    HostSends({"onReward", "adsClose", "adsClose"});
+    EXPECT_EQ(PZMGame::GameData::RefreshMapNum(), 1);
+    EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
+    EXPECT_EQ(LabelText("RefreshBtn/CircleBg/Text"), "1");
+    EXPECT_EQ(TopPopupName(), "");
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(ReportedAdTypes(), std::vector<int>{1});
+    EXPECT_TRUE(log_.Contains("Request nickName from server:ok"));
+    Wait(0.6f);
+
+    // The bomb is paid by an interstitial and reported as one.
+    Press("UseBombBtn");
+    ASSERT_EQ(TopPopupName(), "GameExchange");
+    EXPECT_EQ(LabelText("GameExchange/NoticeLabel"), "<#a82ba4><b>观看广告<b></color>兑换一次道具炸弹消除!");
+    ASSERT_TRUE(WatchAdAsked("showInterstitialAds"));
+    HostSends({"interstitialAdShow", "adsClose"});
+    EXPECT_EQ(PZMGame::GameData::UseBombNum(), 1);
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(ReportedAdTypes(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ServedOk("userbehavior"), 2);
+}
+
+// The desktop's stand-in ad pays the prop when watched to the end, and a
+// level's end brings the interstitial, which is reported but pays nothing.
+// The whole session's log holds neither the token nor the signing wrapper.
+TEST_F(AdRoad, TheStandInAdPaysThePropAndTheLevelEndsWithAnInterstitial) {
+    UseStandInAds(2);
+    PZMGame::PlayerPrefs().SetInt(keys::kAutoConnect, 0);
+    StartLevel(1);
+    Press("AutoConnectBtn");
+    ASSERT_TRUE(WatchAdAsked("showRewardAds"));
+    EXPECT_NE(engine::GameObject::Find(host::kStandInAdObjectName), nullptr);
+    Wait(2.2f);
+    EXPECT_EQ(engine::GameObject::Find(host::kStandInAdObjectName), nullptr);
+    EXPECT_EQ(PZMGame::GameData::AutoConnectNum(), 1);
+    EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
+    ASSERT_TRUE(WaitUntilIdle());
+    Wait(0.6f);
+
+    const auto plan = PlanClearingPairs();
+    ASSERT_FALSE(plan.empty());
+    for (const auto& pair : plan) PlayPair(pair);
+    RunUntil([&] { return TopPopupName() == "GameWinPopup"; }, 600);
+    ASSERT_EQ(TopPopupName(), "GameWinPopup");
+    desktop_->TakeCalls();
+    Wait(1.4f);
+    EXPECT_TRUE(HostCalls("showInterstitialAds").empty());
+    ASSERT_TRUE(RunUntil([&] { return !HostCalls("showInterstitialAds").empty(); }));
+    EXPECT_EQ(HostCalls("showInterstitialAds"),
+              (std::vector<host::HostCall>{{"showInterstitialAds", "GameDataObject"}}));
+    Wait(2.2f);
+    ASSERT_TRUE(RunUntil([&] { return ReportedAdTypes().size() == 2; }));
+    EXPECT_EQ(ReportedAdTypes(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(PZMGame::GameData::AutoConnectNum(), 1);
+
+    for (const std::string& line : log_.lines()) {
+        EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+        EXPECT_EQ(line.find(kPrefix), std::string::npos) << line;
+        EXPECT_EQ(line.find(kSuffix), std::string::npos) << line;
+    }
+    EXPECT_EQ(server_->Log().find(kToken), std::string::npos);
+}
+
+}  // namespace
+}  // namespace onlinee2e

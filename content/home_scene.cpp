@@ -24,16 +24,35 @@ namespace {
 
 std::string Text(const char* key) { return PZMData::localStringByKey(key); }
 
+// A row of animal tiles bobbing gently between the logo and the play button.
+void BuildMascots(engine::GameObject* canvas) {
+    engine::GameObject* row = MakeNode(canvas, "Mascots", Place::At({0.5f, 0.5f}, {0, 230}, {1000, 220}));
+    const char* animals[] = {"Panda", "Fox", "CatOrange", "Frog", "Penguin"};
+    for (int i = 0; i < 5; ++i) {
+        const float x = -380.0f + 190.0f * static_cast<float>(i);
+        const float y = (i == 2) ? 30.0f : (i == 1 || i == 3) ? 10.0f : -10.0f;
+        engine::Image* tile = MakeImage(row, animals[i], "Images/Icons/Game/Tile/VRBTile",
+                                        Place::Centre({x, y}, {176, 176}), engine::Color::FromBytes(64, 196, 190));
+        MakeImage(tile->gameObject(), "Animal", std::string("Images/Icons/Game/Animals/") + animals[i] + "/VRBEyesOpen",
+                  Place::Fill(12, 12, 12, 12));
+        auto* bob = tile->gameObject()->AddComponent<PZMGame::BreathingPulse>();
+        bob->amplitude = 0.07f;
+        bob->period = 1.8f;
+        bob->phase = 0.3f * static_cast<float>(i);
+    }
+}
+
 void BuildHome() {
     MakeMainCamera();
     engine::GameObject* canvas = MakeCanvas("Canvas");
     MakeImage(canvas, "Background", "Images/UI/Backgrounds/HomeBg", Place::Fill());
-    MakeImage(canvas, "Logo", "Images/UI/Home/Logo", Place::At({0.5f, 1}, {0, -430}, {860, 388}));
-    MakeLabel(canvas, "Hint", Text("homeTapToPlay"), Place::At({0.5f, 0.5f}, {0, 120}, {800, 70}),
-              {48, palette::kTitle, true});
+    MakeImage(canvas, "Logo", "Images/UI/Home/Logo", Place::At({0.5f, 1}, {0, -390}, {780, 352}));
+    BuildMascots(canvas);
+    MakeShadowedLabel(canvas, "Hint", Text("homeTapToPlay"), Place::At({0.5f, 0.5f}, {0, 50}, {800, 70}),
+                      {50, palette::kTitle, true});
 
     engine::Button* play = MakeCaptionButton(canvas, "PlayBtn", "Images/UI/Buttons/WideGreen",
-                                             Place::At({0.5f, 0.5f}, {0, -60}, {560, 186}), Text("homeStart"), 78);
+                                             Place::At({0.5f, 0.5f}, {0, -110}, {560, 186}), Text("homeStart"), 78);
     auto* toLevels = play->gameObject()->AddComponent<PZMGame::SceneTransitionManager>();
     toLevels->scene = "LevelScene";
     engine::Ref<PZMGame::SceneTransitionManager> go(toLevels);
@@ -42,8 +61,11 @@ void BuildHome() {
     });
     play->gameObject()->AddComponent<PZMGame::BreathingPulse>();
 
-    engine::Label* coins = MakeLabel(canvas, "CoinLabel", "", Place::At({0.5f, 0}, {0, 480}, {960, 70}),
-                                     {40, palette::kInk, false});
+    // A frosted band keeps the coloured counts readable over the hills.
+    engine::Image* pill = MakeImage(canvas, "CoinPill", "", Place::At({0.5f, 0}, {0, 500}, {820, 84}),
+                                    engine::Color::FromBytes(255, 255, 255, 170));
+    engine::Label* coins = MakeLabel(pill->gameObject(), "CoinLabel", "", Place::Fill(30, 8, 30, 8),
+                                     {38, palette::kInk, false});
     canvas->AddComponent<PZMGame::CoinScript>()->coinNumberLabel = coins;
 
     engine::GameObject* row = MakeNode(canvas, "BottomButtons", Place::At({0.5f, 0}, {0, 300}, {900, 200}));
@@ -57,7 +79,7 @@ void BuildHome() {
     engine::Label* links = MakeLabel(
         canvas, "PolicyLinks",
         "<link=\"1\">" + Text("homeUserAgreement") + "</link>   |   <link=\"2\">" + Text("homePrivacyPolicy") + "</link>",
-        Place::At({0.5f, 0}, {0, 110}, {900, 60}), {34, palette::kTitle, false});
+        Place::At({0.5f, 0}, {0, 96}, {900, 60}), {34, palette::kTitle, true});
     links->raycastTarget = true;
 #ifdef PZM_HAVE_ONLINE
     AttachLinkOpener(links);

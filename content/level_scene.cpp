@@ -19,6 +19,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/shell/fit_content_width.h"
 #include "game/shell/level_map_focus.h"
 #include "game/shell/level_map_tables.h"
 #include "game/shell/level_scene_obj.h"
@@ -49,6 +50,7 @@ MapParts BuildMap(engine::GameObject* canvas) {
     contentPlace.pivot = {0.5f, 1};
     contentPlace.size = {kSectionWidth, kSectionHeight * PZMGame::LevelMap::kSections};
     engine::GameObject* content = MakeNode(viewport, "Content", contentPlace);
+    content->AddComponent<PZMGame::FitContentWidth>()->designWidth = kSectionWidth;
     for (int section = 1; section <= PZMGame::LevelMap::kSections; ++section) {
         const std::string name = "Map" + std::to_string(section);
         const float centreY = kSectionHeight * (static_cast<float>(section) - 0.5f);

@@ -18,7 +18,8 @@ using engine::Vec2;
 
 void BuildStars(PZMGame::PlayPopupObject* popup, engine::GameObject* root) {
     engine::GameObject* stars = MakeNode(root, "Stars", Place::At({0.5f, 1}, {0, -300}, {700, 240}));
-    const char* sprite = "Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Yellow";
+    // A light grey star: tinted gold when earned, left grey when not.
+    const char* sprite = "Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Gray";
     popup->leftStarImage = MakeImage(stars, "LeftStar", sprite, Place::Centre({-210, -20}, {170, 170}));
     popup->middleStarImage = MakeImage(stars, "MiddleStar", sprite, Place::Centre({0, 20}, {210, 210}));
     popup->rightStarImage = MakeImage(stars, "RightStar", sprite, Place::Centre({210, -20}, {170, 170}));
@@ -51,7 +52,8 @@ void RegisterPlayPopupTemplate() {
         MakeLabel(ribbon->gameObject(), "LevelTitleText", "", Place::Fill(60, 30, 60, 20),
                   {64, palette::kTitle, true});
         BuildStars(popup, root);
-        popup->disabledColor = engine::Color::FromBytes(96, 90, 120, 255);
+        popup->enabledColor = engine::Color::FromBytes(255, 206, 40);
+    popup->disabledColor = engine::Color::white();
         BuildGoals(root);
 
         engine::Button* play = MakeCaptionButton(root, "PlayBtn", "Images/UI/Buttons/WideGreen",

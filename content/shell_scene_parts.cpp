@@ -44,8 +44,9 @@ engine::GameObject* MakeMusicPlayer() {
 engine::Button* MakePopupButton(engine::GameObject* parent, const std::string& name, const char* sprite,
                                 const Place& place, const std::string& caption, const char* popupTemplate) {
     engine::Button* button = MakeButton(parent, name, sprite, place);
-    MakeLabel(button->gameObject(), "Caption", caption, Place::At({0.5f, 0}, {0, -34}, {260, 60}),
-              {40, palette::kTitle, true});
+    if (!caption.empty())
+        MakeShadowedLabel(button->gameObject(), "Caption", caption, Place::At({0.5f, 0}, {0, -34}, {260, 60}),
+                          {40, palette::kTitle, true});
     auto* opener = button->gameObject()->AddComponent<PZMGame::PopupScript>();
     opener->showPopupPrefab = engine::Templates::Get(popupTemplate);
     return button;

@@ -76,6 +76,16 @@ engine::Label* MakeLabel(engine::GameObject* parent, std::string name, std::stri
     return label;
 }
 
+engine::Label* MakeShadowedLabel(engine::GameObject* parent, std::string name, std::string text,
+                                 const Place& place, const TextStyle& style) {
+    Place shadowPlace = place;
+    shadowPlace.position += engine::Vec2{0, -style.fontSize * 0.08f};
+    TextStyle shadowStyle = style;
+    shadowStyle.color = palette::kShadow;
+    MakeLabel(parent, name + "Shadow", text, shadowPlace, shadowStyle);
+    return MakeLabel(parent, std::move(name), std::move(text), place, style);
+}
+
 engine::Button* MakeButton(engine::GameObject* parent, std::string name, std::string_view spritePath,
                            const Place& place) {
     engine::Image* image = MakeImage(parent, std::move(name), spritePath, place);

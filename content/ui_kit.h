@@ -53,6 +53,11 @@ struct TextStyle {
 engine::Label* MakeLabel(engine::GameObject* parent, std::string name, std::string text, const Place& place,
                          const TextStyle& style = {});
 
+// A label over a soft dark copy of itself (named name + "Shadow"), for
+// white text on bright pictures.
+engine::Label* MakeShadowedLabel(engine::GameObject* parent, std::string name, std::string text,
+                                 const Place& place, const TextStyle& style = {});
+
 // A picture that is tapped; the Image is the button's target graphic.
 engine::Button* MakeButton(engine::GameObject* parent, std::string name, std::string_view spritePath,
                            const Place& place);

@@ -8,8 +8,8 @@
 namespace PZMGame {
 
 void BreathingPulse::Update() {
-    const float phase = engine::Time::time() / period * 2 * engine::mathf::kPi;
-    const float scale = 1 + amplitude * 0.5f * (1 - std::cos(phase));
+    const float angle = (engine::Time::time() + phase) / period * 2 * engine::mathf::kPi;
+    const float scale = 1 + amplitude * 0.5f * (1 - std::cos(angle));
     gameObject()->localScale = {scale, scale, 1};
 }
 

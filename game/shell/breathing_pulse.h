@@ -10,6 +10,7 @@ class BreathingPulse : public engine::Component {
 public:
     float amplitude = 0.05f;  // share of the size added at the peak
     float period = 1.4f;      // seconds for one breath
+    float phase = 0;          // seconds of head start, so a row of them does not move in step
 
 protected:
     void Update() override;

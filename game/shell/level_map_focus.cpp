@@ -28,13 +28,16 @@ void LevelMapFocus::FocusOn(int level) {
     engine::RectTransform* content = scroll->content.Get();
     engine::RectTransform* view = scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<engine::RectTransform>();
     if (button == nullptr || view == nullptr) return;
-    // The button's height above the content's bottom edge, in content units.
-    const engine::Vec3 local = content->gameObject()->InverseTransformPoint(button->position());
+    // Measured in the viewport's space, where the content may be scaled.
+    const engine::GameObject& co = *content->gameObject();
     const engine::Rect contentRect = content->rect();
-    const float fromBottom = local.y - contentRect.y;
-    const float scrollable = contentRect.height - view->rect().height;
+    const float contentBottom = co.localPosition.y + contentRect.y * co.localScale.y;
+    const float contentHeight = contentRect.height * co.localScale.y;
+    const float buttonY = view->gameObject()->InverseTransformPoint(button->position()).y;
+    const float viewHeight = view->rect().height;
+    const float scrollable = contentHeight - viewHeight;
     if (scrollable <= 0) return;
-    const float target = (fromBottom - view->rect().height / 2) / scrollable;
+    const float target = (buttonY - contentBottom - viewHeight / 2) / scrollable;
     scroll->SetVerticalNormalizedPosition(std::clamp(target, 0.0f, 1.0f));
     scroll->StopMovement();
 }

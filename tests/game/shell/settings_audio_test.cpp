@@ -143,7 +143,9 @@ TEST_F(SettingsAudioTest, ThePropLabelShowsTheThreeCountsInGreenBold) {
     PZMGame::PlayerPrefs().SetInt("autoConnnect", 7);
     PZMGame::PlayerPrefs().SetInt("useBomb", 12);
     LoadScene("HomeScene");
-    EXPECT_EQ(Find("Canvas/CoinLabel")->GetComponent<engine::Label>()->text, PZMGame::CoinScript::CoinText(0, 7, 12));
+    engine::GameObject* label = Find("Canvas/CoinPill/CoinLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Label>()->text, PZMGame::CoinScript::CoinText(0, 7, 12));
 }
 
 }  // namespace

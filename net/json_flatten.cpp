@@ -18,16 +18,34 @@ bool HasChildren(const Json& node) {
     return node.is_structured() && !node.empty();
 }
 
-void Walk(const Json& node, const std::string& path, FlatTable& table) {
+// The table being filled and the bytes it may still take.
+struct TableBuilder {
+    FlatTable table;
+    std::size_t bytesLeft;
+    bool overflowed = false;
+};
+
+void Walk(const Json& node, const std::string& path, TableBuilder& out) {
+    if (out.overflowed) return;
+    if (path.size() > out.bytesLeft) {
+        out.overflowed = true;
+        return;
+    }
     if (!HasChildren(node)) {
-        table.emplace(path, LeafText(node));
+        std::string text = LeafText(node);
+        if (path.size() + text.size() > out.bytesLeft) {
+            out.overflowed = true;
+            return;
+        }
+        out.bytesLeft -= path.size() + text.size();
+        out.table.emplace(path, std::move(text));
         return;
     }
     if (node.is_object()) {
-        for (const auto& [name, child] : node.items()) Walk(child, path + "." + name, table);
+        for (const auto& [name, child] : node.items()) Walk(child, path + "." + name, out);
     } else {
         for (std::size_t i = 0; i < node.size(); ++i)
-            Walk(node[i], path + "[" + std::to_string(i) + "]", table);
+            Walk(node[i], path + "[" + std::to_string(i) + "]", out);
     }
 }
 
@@ -60,9 +78,14 @@ std::optional<FlatTable> FlattenJsonObject(std::string_view body, FlattenLimits 
         base::DebugLog("Server answer ignored: the JSON is not an object");
         return std::nullopt;
     }
-    FlatTable table;
-    for (const auto& [name, child] : document.items()) Walk(child, name, table);
-    return table;
+    TableBuilder builder{{}, limits.maxTableBytes};
+    for (const auto& [name, child] : document.items()) Walk(child, name, builder);
+    if (builder.overflowed) {
+        base::DebugLog(base::Format("Server answer ignored: its table would take more than {0} bytes",
+                                    limits.maxTableBytes));
+        return std::nullopt;
+    }
+    return std::move(builder.table);
 }
 
 }  // namespace net

@@ -48,6 +48,19 @@ TEST(JsonFlatten, SizeAndDepthAreBounded) {
     EXPECT_FALSE(net::FlattenJsonObject(R"({"a": "0123456789"})", {.maxBytes = 10, .maxDepth = 32}));
 }
 
+TEST(JsonFlatten, ABodyThatWouldMultiplyIntoAHugeTableIsRefused) {
+    // Every leaf repeats the long name: 200 KB of body would make 6 GB of table.
+    std::string body = "{\"" + std::string(100000, 'k') + "\": [1";
+    for (int i = 1; i < 50000; ++i) body += ",1";
+    body += "]}";
+    ASSERT_LT(body.size(), net::FlattenLimits{}.maxBytes);
+    base::ScopedLogCapture log;
+    EXPECT_FALSE(net::FlattenJsonObject(body));
+    EXPECT_TRUE(log.Contains("table would take more than"));
+    EXPECT_TRUE(net::FlattenJsonObject(R"({"a": [1, 2, 3]})", {.maxTableBytes = 15}));
+    EXPECT_FALSE(net::FlattenJsonObject(R"({"a": [1, 2, 3]})", {.maxTableBytes = 14}));
+}
+
 TEST(JsonFlatten, OnlyA200ObjectAnswerGivesATable) {
     const std::string body = R"({"response": {"showads": 1}})";
     EXPECT_EQ(net::TableFromResult({200, body}), (FlatTable{{"response.showads", "1"}}));

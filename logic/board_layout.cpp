@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "base/format.h"
+#include "base/log.h"
+
 namespace PZMGame {
 namespace {
 constexpr float kSideMargin = 0.3f;
@@ -54,6 +57,7 @@ BlockRows BlockInfoListByBaseInfo(const CameraView& view, const MapInfo& mapInfo
         (std::fabs(marginBottom) + marginTop - bw * static_cast<float>(mapInfo.rowCount())) * -0.5f;
     BlockRows live;
     live.reserve(mapInfo.m_blockBaseInfoList.size());
+    bool misplaced = false;
     for (const auto& row : mapInfo.m_blockBaseInfoList) {
         auto& liveRow = live.emplace_back();
         liveRow.reserve(row.size());
@@ -61,12 +65,21 @@ BlockRows BlockInfoListByBaseInfo(const CameraView& view, const MapInfo& mapInfo
             BlockInfo block;
             block.blockType = cell.blockType;
             block.animationName = cell.animationName;
-            block.blockIndex = {cell.colIndex, cell.rowIndex};
+            // A dealt cell's indexes are its place in the grid. A saved board
+            // that says otherwise is damaged, and far-off indexes would send the
+            // rule walking billions of cells: the place wins.
+            const GridPoint place{static_cast<int>(liveRow.size()), static_cast<int>(live.size() - 1)};
+            misplaced = misplaced || cell.colIndex != place.x || cell.rowIndex != place.y;
+            block.blockIndex = place;
             block.rect = CellRect(view, centring, block.blockIndex, begY);
             block.paddingWidth = bw * 0.02f;
             liveRow.push_back(std::move(block));
         }
     }
+    if (misplaced)
+        base::DebugLog(base::Format("board of level {0} has cells whose indexes are not their places; "
+                                    "the places are used",
+                                    mapInfo.gameLevels));
     return live;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log.h"
+#include "logic/connection_rule.h"
 #include "logic/game_data_manager.h"
 #include "logic/game_environment.h"
 
@@ -130,6 +132,28 @@ TEST(BlockInfoListByBaseInfo, ChangingTheLiveBoardLeavesTheLevelBoard) {
     BlockRows live = BlockInfoListByBaseInfo(kPhone, map, 0, 3, -4);
     live[0][0].animationName = "Owl";
     EXPECT_EQ(map.m_blockBaseInfoList[0][0].animationName, "Fox");
+}
+
+TEST(BlockInfoListByBaseInfo, CellsWithIndexesOffTheirPlacesTakeTheirPlaces) {
+    // An intact saved board whose indexes were damaged: a rule search from
+    // (-2 billion, 2 billion) would walk for minutes and build a huge path.
+    MapInfo map = Board({"11", "11"});
+    map.m_blockBaseInfoList[0][1].colIndex = -2000000000;
+    map.m_blockBaseInfoList[1][0].rowIndex = 2000000000;
+    base::ScopedLogCapture log;
+    const BlockRows live = BlockInfoListByBaseInfo(kPhone, map, 0, 3, -4);
+    EXPECT_EQ(live[0][1].blockIndex, (GridPoint{1, 0}));
+    EXPECT_EQ(live[1][0].blockIndex, (GridPoint{0, 1}));
+    const BlockRows intact = BlockInfoListByBaseInfo(kPhone, Board({"11", "11"}), 0, 3, -4);
+    EXPECT_EQ(live[0][1].rect, intact[0][1].rect);
+    EXPECT_EQ(live[1][0].rect, intact[1][0].rect);
+    EXPECT_TRUE(log.Contains("indexes are not their places"));
+    EXPECT_EQ(ConnectionPath(live, live[0][1].blockIndex, live[1][1].blockIndex),
+              (PointPath{{1, 0}, {1, 1}}));
+
+    log.Clear();
+    (void)BlockInfoListByBaseInfo(kPhone, Board({"11", "11"}), 0, 3, -4);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(GameDataManagerLayout, UsesTheCurrentCameraView) {

@@ -10,6 +10,9 @@
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "game/online/online_settings.h"
+#include "host/desktop/browser_pages.h"
+#include "host/desktop/stand_in_ads.h"
 #include "host/desktop_host.h"
 #include "logic/game_data.h"
 #include "logic/game_environment.h"
@@ -76,7 +79,12 @@ void PrepareGame(const Folders& folders, const Options& options) {
     engine::Paths::SetPersistentData(folders.data);
     engine::Resources::SetRoot(folders.assets);
     PZMGame::SetDataFolders({folders.assets, folders.data});
-    host::InstallHost(std::make_unique<host::DesktopHost>(host::DesktopHost::Options{folders.data, options.language}));
+    auto desktop = std::make_unique<host::DesktopHost>(host::DesktopHost::Options{folders.data, options.language});
+    // The stand-in ads (or none with PZM_ADS=none) and the policy pages in
+    // the system browser, for pages of the configured web site only.
+    host::InstallStandInAds(*desktop, {host::AdModeFromEnvironment(), 5});
+    host::InstallBrowserPages(*desktop, [] { return online::CurrentNetSettings().siteBase; });
+    host::InstallHost(std::move(desktop));
     content::RegisterAll();
 }
 

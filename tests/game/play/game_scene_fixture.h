@@ -13,6 +13,15 @@ protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
     void TearDown() override { Stop(); }
     void StartLevel(int level) { ASSERT_TRUE(GameSceneHarness::StartLevel(level)); }
+    void StartLevelWithJoinablePair(int level) {
+        ASSERT_TRUE(StartLevelWhere(level, [&] { return FindPair(true).has_value(); }));
+    }
+    void StartLevelWithBlockedEqualPair(int level) {
+        ASSERT_TRUE(StartLevelWhere(level, [&] { return FindPair(false).has_value(); }));
+    }
+    void StartSolvableLevel(int level) {
+        ASSERT_TRUE(StartLevelWhere(level, [&] { return !PlanClearingPairs().empty(); }));
+    }
     void Press(const std::string& name) { ASSERT_TRUE(GameSceneHarness::Press(name)) << name; }
 };
 

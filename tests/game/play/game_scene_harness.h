@@ -6,6 +6,7 @@
 // benchmark and the screenshot tool.
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -30,6 +31,7 @@
 #include "game/popup/show_popup_object.h"
 #include "logic/connection_rule.h"
 #include "logic/game_data.h"
+#include "logic/game_data_manager.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
 #include "tests/base/temp_folder.h"
@@ -84,6 +86,18 @@ public:
         for (int i = 0; i < 600 && manager()->gameStatus != GameStatus::Normal; ++i) Frames(1);
         engine::SoundLog::Clear();
         return manager()->gameStatus == GameStatus::Normal;
+    }
+
+    // Deals are random: starts the level, dealing it afresh (a new saved
+    // board) until the board shows what a check needs, a few times at most.
+    template <class Wanted>
+    bool StartLevelWhere(int level, Wanted wanted, int attempts = 40) {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            std::error_code ignored;
+            std::filesystem::remove(GameDataManager::MapInfoPersistencePath(level), ignored);
+            if (StartLevel(level) && wanted()) return true;
+        }
+        return false;
     }
 
     GameSceneManager* manager() const {

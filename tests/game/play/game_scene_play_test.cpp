@@ -2,6 +2,8 @@
 // failed pairs, double taps, the end of a level, pause.
 #include <cmath>
 
+#include "base/format.h"
+#include "game/common/pzm_data.h"
 #include "logic/game_data_manager.h"
 #include "tests/game/play/game_scene_fixture.h"
 
@@ -19,7 +21,7 @@ TEST_F(GameSceneTest, OpeningFreezesPlayThenShowsBoardAndBars) {
     EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 1);
     EXPECT_EQ(engine::GameObject::Find("TopBar"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("spirte00"), nullptr);
-    EXPECT_EQ(LabelText("OpeningRibbon/BeginStageLabel"), "Level 3");
+    EXPECT_EQ(LabelText("OpeningRibbon/BeginStageLabel"), base::Format(PZMData::localStringByKey("levelInfo"), 3));
     Wait(1.0f);
     EXPECT_EQ(game->playTime, 0.0f);
 
@@ -31,7 +33,7 @@ TEST_F(GameSceneTest, OpeningFreezesPlayThenShowsBoardAndBars) {
     for (const LiveBlockInfo* tile : LiveTiles()) EXPECT_NE(tile->tileView(), nullptr) << tile->ToString();
     EXPECT_FLOAT_EQ(game->targetPlayTime, static_cast<float>(game->RemainingCount()) * 2.2f);
     EXPECT_EQ(LabelText("TopBar/LevelPill/Text"), "<#FFFFFF>关卡:</color><#F6FF9C>3</color>");
-    EXPECT_EQ(LabelText("TopBar/RemovedCount/Caption"), "Cleared");
+    EXPECT_EQ(LabelText("TopBar/RemovedCount/Caption"), PZMData::localStringByKey("removeNum"));
 }
 
 TEST_F(GameSceneTest, BandBetweenTheBarsIsAboutSixPointSixUnits) {
@@ -40,7 +42,7 @@ TEST_F(GameSceneTest, BandBetweenTheBarsIsAboutSixPointSixUnits) {
 }
 
 TEST_F(GameSceneTest, JoinablePairVanishesAfterThePulseWithScoreAndCounter) {
-    StartLevel(1);
+    StartLevelWithJoinablePair(1);
     const auto pair = FindPair(true);
     ASSERT_TRUE(pair);
     TapCell(pair->a);
@@ -73,9 +75,9 @@ TEST_F(GameSceneTest, JoinablePairVanishesAfterThePulseWithScoreAndCounter) {
 }
 
 TEST_F(GameSceneTest, EqualPairThatCannotBeJoinedPlaysErrorAndShakes) {
-    StartLevel(12);
+    StartLevelWithBlockedEqualPair(12);
     const auto pair = FindPair(false);
-    ASSERT_TRUE(pair) << "level 12 has no blocked equal pair at the start";
+    ASSERT_TRUE(pair);
     TapCell(pair->a);
     Wait(0.5f);
     const engine::Vec3 rest = Cell(pair->b).tileView()->position();
@@ -120,7 +122,7 @@ TEST_F(GameSceneTest, TappingThePendingTileAgainCancelsIt) {
 
 // Taps that arrive while a tile's pair step is still pending.
 TEST_F(GameSceneTest, DoubleTapDuringThePendingStepNeverPairsATileWithItself) {
-    StartLevel(1);
+    StartLevelWithJoinablePair(1);
     const auto pair = FindPair(true);
     ASSERT_TRUE(pair);
     for (int gapFrames : {0, 1, 5, 20}) {
@@ -165,7 +167,7 @@ TEST_F(GameSceneTest, RemovedTileNeverStaysPending) {
 }
 
 TEST_F(GameSceneTest, ClearingTheBoardWinsWithStarsAndStoresTheResult) {
-    StartLevel(2);
+    StartSolvableLevel(2);
     const MapInfo before = *GameDataManager::BaseMapInfoByLevels(2);
     const auto plan = PlanClearingPairs();
     ASSERT_FALSE(plan.empty());
@@ -211,7 +213,7 @@ TEST_F(GameSceneTest, ResultPopupButtonsRestartGoOnOrReturnToTheMap) {
     } cases[] = {{"RestartBtn", "GameScene", 4}, {"NextBtn", "GameScene", 5}, {"MenuBtn", "LevelScene", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        StartLevel(4);
+        StartSolvableLevel(4);
         Press("PauseBtn");
         Press("ContinueBtn");
         EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 2);

@@ -130,7 +130,7 @@ TEST_F(GameSceneTest, ReshuffleKeepsCellsAndAnimalsAndDropsThePendingTile) {
 
 TEST_F(GameSceneTest, AutomaticMatchRemovesTheFirstJoinablePairInRowOrder) {
     PlayerPrefs().SetInt(PreferenceKeys::kAutoConnect, 1);
-    StartLevel(12);
+    StartLevelWithJoinablePair(12);
     const auto first = FindPair(true);
     ASSERT_TRUE(first);
     Press("AutoConnectBtn");

@@ -38,7 +38,7 @@ bool Shoot(const std::string& folder, int width, int height, int level) {
         game.Wait(0.6f);
         game.SavePng(folder + "/game-opening-" + size + ".png");
     }
-    if (!game.StartLevel(level)) return false;
+    if (!game.StartLevelWhere(level, [&] { return game.PlanClearingPairs().size() >= 6; })) return false;
     auto plan = game.PlanClearingPairs();
     if (plan.size() < 6) return false;
     for (size_t i = 0; i < 5; ++i) game.PlayPair(plan[i]);

@@ -92,7 +92,7 @@ GameObject* ResultPopup(bool win) {
     GameObject* score = Node("ScoreLabel", root, kCentre, {0, win ? -60.0f : -10.0f}, {660, 100});
     status->scoreLabel = AddLabel(score, "", {60, kInk, true});
 
-    const float row = win ? -250 : -225;
+    const float row = win ? -250 : -200;
     if (win) {
         ActionButton("MenuBtn", root, {-220, row}, "Images/UI/Buttons/Menu", Text("menu"),
                      StatusAction(status, &GamePopStatus::ChooseLevel));
@@ -115,8 +115,10 @@ GameObject* PausePopup() {
     auto* texts = root->AddComponent<SuspendPopupObject>();
     GameObject* title = Node("Title", root, kCentre, {0, 284}, {600, 110});
     texts->titleLabel = AddLabel(title, "", {64, Color::white(), true});
-    GameObject* bgNumber = Node("SuspendBgNum", root, kCentre, {0, 60}, {600, 320});
-    texts->suspendBgNumLabel = AddLabel(bgNumber, "", {300, Color(kInk.r, kInk.g, kInk.b, 0.12f), true});
+    // The background copy of the count sits a little down and right: a soft
+    // shadow under the number.
+    GameObject* bgNumber = Node("SuspendBgNum", root, kCentre, {10, 50}, {600, 200});
+    texts->suspendBgNumLabel = AddLabel(bgNumber, "", {150, Color(kInk.r, kInk.g, kInk.b, 0.2f), true});
     GameObject* number = Node("SuspendNum", root, kCentre, {0, 60}, {600, 200});
     texts->suspendNumLabel = AddLabel(number, "", {150, kInk, true});
 

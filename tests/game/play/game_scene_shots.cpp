@@ -38,6 +38,24 @@ bool Shoot(const std::string& folder, int width, int height, int level) {
         game.Wait(0.6f);
         game.SavePng(folder + "/game-opening-" + size + ".png");
     }
+    if (std::getenv("PZM_SHOT_POPUPS") != nullptr) {
+        if (!game.StartLevel(level)) return false;
+        game.Press("PauseBtn");
+        game.Wait(0.8f);
+        game.SavePng(folder + "/game-pause-" + size + ".png");
+        game.Press("ContinueBtn");
+        game.Wait(0.8f);
+        PZMGame::PlayerPrefs().SetInt(PZMGame::PreferenceKeys::kUseBomb, 0);
+        game.Press("UseBombBtn");
+        game.Wait(0.8f);
+        game.SavePng(folder + "/game-exchange-" + size + ".png");
+        game.Press("CloseBtn");
+        game.Wait(0.8f);
+        game.manager()->playTime = game.manager()->targetPlayTime;
+        game.Wait(0.8f);
+        game.SavePng(folder + "/game-lose-" + size + ".png");
+        return true;
+    }
     if (!game.StartLevelWhere(level, [&] { return game.PlanClearingPairs().size() >= 6; })) return false;
     auto plan = game.PlanClearingPairs();
     if (plan.size() < 6) return false;

@@ -31,7 +31,7 @@ engine::GameObject* MakeOffer(engine::GameObject* content, const char* name, flo
     MakeImage(row, "Icon", icon, Place::At({0, 0.5f}, {100, 0}, {150, 150}));
     MakeLabel(row, "Name", Text(captionKey), Place::At({0, 0.5f}, {300, 0}, {240, 80}), {44, palette::kInk, true});
     engine::Button* button = MakeCaptionButton(row, "Button", "Images/UI/Buttons/WideOrange",
-                                               Place::At({1, 0.5f}, {-150, 0}, {300, 120}), Text("shopWatchVideo"), 40);
+                                               Place::At({1, 0.5f}, {-170, 0}, {340, 120}), Text("shopWatchVideo"), 34);
     MakeImage(button->gameObject(), "VideoBadge", "Images/UI/Props/VideoBadge", Place::At({0, 1}, {10, -10}, {60, 60}));
     engine::Ref<PZMGame::GameShop> target(shop);
     button->onClick.AddListener([target, offer] {

@@ -1,7 +1,10 @@
 // The ad-funded props and the interstitial after a level, played through the
 // game scene headless against a real server.
 #include "engine/core/host_messages.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/online/game_exchange.h"
 #include "host/desktop/stand_in_ad_overlay.h"
 #include "tests/e2e/online/online_game_fixture.h"
@@ -115,6 +118,84 @@ TEST_F(AdRoad, TheStandInAdPaysThePropAndTheLevelEndsWithAnInterstitial) {
         EXPECT_EQ(line.find(kSuffix), std::string::npos) << line;
     }
     EXPECT_EQ(server_->Log().find(kToken), std::string::npos);
+}
+
+TEST_F(AdRoad, TheShopPaysOnePropPerAdAndStaysOpen) {
+    LoadScene("HomeScene");
+    Press("ShopBtn");
+    ASSERT_EQ(TopPopupName(), "GameShop");
+    const struct {
+        const char* offer;
+        const char* hostMethod;
+        const char* rewardCallback;
+        int (*count)();
+        int adType;
+    } offers[] = {
+        {"GameShop/Content/RefreshMapOffer/Button", "showRewardAds", "onReward", &PZMGame::GameData::RefreshMapNum, 1},
+        {"GameShop/Content/AutoConnectOffer/Button", "showRewardAds", "onReward", &PZMGame::GameData::AutoConnectNum,
+         1},
+        {"GameShop/Content/BombOffer/Button", "showInterstitialAds", "interstitialAdShow",
+         &PZMGame::GameData::UseBombNum, 2},
+    };
+    std::vector<int> reported;
+    for (const auto& o : offers) {
+        SCOPED_TRACE(o.offer);
+        const int before = o.count();
+        desktop_->TakeCalls();
+        ASSERT_TRUE(Press(o.offer));
+        ASSERT_TRUE(RunUntil([&] { return !HostCalls(o.hostMethod).empty(); }));
+        EXPECT_EQ(HostCalls(o.hostMethod), (std::vector<host::HostCall>{{o.hostMethod, "GameShop"}}));
+        // A close without the reward first pays nothing.
+        engine::HostMessages::Post("GameShop", "adsClose");
+        Frames(1);
+        EXPECT_EQ(o.count(), before);
+        engine::HostMessages::Post("GameShop", o.rewardCallback);
+        engine::HostMessages::Post("GameShop", "adsClose");
+        Frames(1);
+        EXPECT_EQ(o.count(), before + 1);
+        EXPECT_EQ(TopPopupName(), "GameShop");
+        ASSERT_TRUE(WaitUntilIdle());
+        reported.push_back(o.adType);
+        EXPECT_EQ(ReportedAdTypes(), reported);
+    }
+    EXPECT_NE(LabelText("GameShop/CoinLabel").find(std::to_string(PZMGame::GameData::UseBombNum())),
+              std::string::npos);
+}
+
+// Taps the middle of a label carrying the given text.
+class PolicyLinks : public AdRoad {
+protected:
+    void TapLabel(const std::string& path, const std::string& text) {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr);
+        object->GetComponent<engine::Label>()->text = text;
+        Frames(1);
+        const auto corners = object->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(centre);
+        engine::Input::InjectTap(screen.x, screen.y);
+        Frames(2);
+    }
+};
+
+TEST_F(PolicyLinks, EachLinkOpensItsPageByTheAdsManager) {
+    LoadScene("HomeScene");
+    const net::NetSettings& site = online::CurrentNetSettings();
+    const struct {
+        const char* text;
+        std::vector<host::HostCall> calls;
+    } cases[] = {
+        {"<link=\"1\">用户协议 user agreement</link>", {{"loadWebview", site.userAgreementUrl + ",用户协议"}}},
+        {"<link=\"2\">隐私政策 privacy policy</link>", {{"loadWebview", site.privacyPolicyUrl + ",隐私政策"}}},
+        {"<link=\"3\">其他 something else</link>", {}},
+        {"no link at all here", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        desktop_->TakeCalls();
+        TapLabel("Canvas/PolicyLinks", c.text);
+        EXPECT_EQ(HostCalls("loadWebview"), c.calls);
+    }
 }
 
 }  // namespace

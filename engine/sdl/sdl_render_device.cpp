@@ -16,6 +16,8 @@ Uint8 Byte(float channel) { return ChannelToByte(channel); }
 
 constexpr float kMaxSoftwareEdge = 96;  // pixels; larger triangles are split
 constexpr int kMaxSplitDepth = 8;
+constexpr int64_t kScaledPixelBudget = 16 * 1024 * 1024;  // 64 MB of resampled copies
+constexpr uint64_t kScaledIdleFrames = 120;
 
 SDL_Vertex ToSdl(const Vertex& v) {
     return SDL_Vertex{{v.position.x, v.position.y},
@@ -47,12 +49,23 @@ SdlRenderDevice::~SdlRenderDevice() {
         detail::SetTextureReleaseHook(nullptr);
     }
     for (auto& [id, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
+    for (auto& [key, copy] : scaled_) {
+        if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+    }
     SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
 void SdlRenderDevice::ReleaseHook(uint64_t textureId) {
     if (g_active == nullptr) return;
+    std::erase_if(g_active->scaled_, [textureId](auto& entry) {
+        if (entry.first.texture != textureId) return false;
+        if (entry.second.texture != nullptr) {
+            SDL_DestroyTexture(entry.second.texture);
+            g_active->scaledPixels_ -= static_cast<int64_t>(entry.first.width) * entry.first.height;
+        }
+        return true;
+    });
     auto it = g_active->textures_.find(textureId);
     if (it == g_active->textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);
@@ -73,6 +86,8 @@ int SdlRenderDevice::height() const {
 
 void SdlRenderDevice::BeginFrame(Color clear) {
     drawCalls_ = 0;
+    ++frame_;
+    if (frame_ % 30 == 0) TrimScaledCache();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(renderer_);
@@ -174,10 +189,74 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
     int flip = SDL_FLIP_NONE;
     if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
     if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(texture, Byte(c.a));
-    SDL_RenderCopyExF(renderer_, texture, &from, &destination, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Same size in the frames before: copy a resampled picture unscaled.
+    const int width = static_cast<int>(std::lround(destination.w));
+    const int height = static_cast<int>(std::lround(destination.h));
+    SDL_Texture* drawn = texture;
+    SDL_Rect area = from;
+    SDL_FRect target = destination;
+    if ((width != from.w || height != from.h) && width > 0 && height > 0) {
+        if (SDL_Texture* copy = ScaledCopy(*source, from, width, height)) {
+            drawn = copy;
+            area = SDL_Rect{0, 0, width, height};
+            target = SDL_FRect{std::round(destination.x), std::round(destination.y), static_cast<float>(width),
+                               static_cast<float>(height)};
+        }
+    }
+    SDL_SetTextureColorMod(drawn, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(drawn, Byte(c.a));
+    SDL_RenderCopyExF(renderer_, drawn, &area, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
+}
+
+SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height) {
+    const ScaledKey key{source.id(), from.x, from.y, from.w, from.h, width, height};
+    Scaled& entry = scaled_[key];
+    if (entry.firstFrame == 0) entry.firstFrame = frame_;
+    entry.lastFrame = frame_;
+    if (entry.texture != nullptr && entry.version == source.version()) return entry.texture;
+    // Only sizes that last: a size first seen this frame is drawn scaled.
+    const int64_t pixels = static_cast<int64_t>(width) * height;
+    if (entry.firstFrame == frame_ || (entry.texture == nullptr && scaledPixels_ + pixels > kScaledPixelBudget)) {
+        return nullptr;
+    }
+    const PixelImage& image = source.pixels();
+    if (from.x < 0 || from.y < 0 || from.x + from.w > image.width || from.y + from.h > image.height) return nullptr;
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* made = nullptr;
+    if (whole != nullptr && resized != nullptr) {
+        SDL_Rect area = from;
+        // Linear filtering for shrinking and growing alike; straight alpha
+        // is filtered as it is, as the GPU renderer does.
+        if (SDL_SoftStretchLinear(whole, &area, resized, nullptr) == 0) {
+            made = SDL_CreateTextureFromSurface(renderer_, resized);
+            if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (whole != nullptr) SDL_FreeSurface(whole);
+    if (resized != nullptr) SDL_FreeSurface(resized);
+    if (made == nullptr) return nullptr;
+    if (entry.texture != nullptr) {
+        SDL_DestroyTexture(entry.texture);
+    } else {
+        scaledPixels_ += pixels;
+    }
+    entry.texture = made;
+    entry.version = source.version();
+    return made;
+}
+
+void SdlRenderDevice::TrimScaledCache() {
+    std::erase_if(scaled_, [this](auto& entry) {
+        if (frame_ - entry.second.lastFrame < kScaledIdleFrames) return false;
+        if (entry.second.texture != nullptr) {
+            SDL_DestroyTexture(entry.second.texture);
+            scaledPixels_ -= static_cast<int64_t>(entry.first.width) * entry.first.height;
+        }
+        return true;
+    });
 }
 
 void SdlRenderDevice::AddSplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth) {

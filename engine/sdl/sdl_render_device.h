@@ -9,6 +9,14 @@
 // triangles, so with it axis-aligned quads of one colour go out as plain
 // copies (exact and fast) and every other triangle is split until it is
 // small before it reaches SDL_RenderGeometry.
+//
+// The software renderer's scaled blended copy is several times slower per
+// pixel than an unscaled one and samples the nearest texel. A picture drawn
+// at the same scaled size in consecutive frames (every tile of a board) is
+// therefore resampled once, smoothly, into a texture of that size and then
+// copied unscaled. The cache forgets sizes unused for a while and stays
+// under a pixel budget; sizes that change every frame (a popup scaling in)
+// are drawn scaled directly.
 
 #include <SDL.h>
 
@@ -45,6 +53,28 @@ private:
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
     };
+    // One picture area resampled to one size.
+    struct ScaledKey {
+        uint64_t texture;
+        int x, y, w, h;        // source area
+        int width, height;     // drawn size
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const {
+            size_t h = std::hash<uint64_t>()(k.texture);
+            for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ static_cast<size_t>(v);
+            return h;
+        }
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;  // nullptr until the size repeats
+        uint32_t version = 0;
+        uint64_t lastFrame = 0;
+        uint64_t firstFrame = 0;
+    };
+    SDL_Texture* ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height);
+    void TrimScaledCache();
     SDL_Texture* Resolve(const Texture& texture);
     void DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
                     std::span<const int> indices);
@@ -56,6 +86,9 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     std::unordered_map<uint64_t, Uploaded> textures_;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    int64_t scaledPixels_ = 0;
+    uint64_t frame_ = 0;
     std::vector<SDL_Vertex> scratch_;
     bool software_ = false;
     bool splitting_ = false;  // the current software draw splits large triangles

@@ -179,8 +179,11 @@ engine::Label* BuildOpeningCaption(GameObject* canvas) {
         return show;
     });
     engine::Ref<StageOpening> openingRef(opening);
-    animator->AddStateEndEvent("Show", [openingRef] {
+    engine::ObjectRef ribbonRef(ribbon);
+    animator->AddStateEndEvent("Show", [openingRef, ribbonRef] {
         if (StageOpening* target = openingRef.Get()) target->OpeningAnimationComplete();
+        // The caption's label is gone now; its ribbon has shrunk away too.
+        if (engine::GameObject* shrunk = ribbonRef.Get()) shrunk->SetActive(false);
     });
     animator->SetDefaultState("Show");
     return label;

@@ -1,6 +1,7 @@
 // "LevelScene": the level map. A vertical scroll view over nine stacked map
 // sections (Map1 at the bottom, Map9 at the top), each 1080 x 2000 canvas
-// units with its own picture and a "LevelBtns" container centred on it; the
+// units with its own picture (all pictures in one layer under the buttons)
+// and a "LevelBtns" container centred on it; the
 // top strip with the way home and the settings; the two audio switches at
 // the bottom right.
 #include <string>
@@ -13,6 +14,8 @@
 #endif
 #include "engine/core/objects.h"
 #include "engine/core/scene_manager.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -33,6 +36,66 @@ constexpr float kSectionHeight = 2000;
 constexpr float kSectionWidth = 1080;
 constexpr float kTopStrip = 180;
 
+// Level 10 sits 147 units above the first section's top and level 11 212
+// units above the second section's bottom: stacked edge to edge they would
+// overlap. The first section gets a bridge of this height above its picture,
+// drawn from the picture's top rows stretched (there the path runs straight
+// up the middle, so the stretch continues it into the next section).
+constexpr float kBridgeHeight = 320;
+constexpr float kBridgeSourceRows = 3;  // rows of the half-size picture: its very top, clear of decoration
+
+// Bottom edge of a section's picture above the content's bottom.
+float SectionBottom(int section) {
+    return section == 1 ? 0 : kSectionHeight * static_cast<float>(section - 1) + kBridgeHeight;
+}
+
+Place SectionPlace(int section) {
+    return Place::At({0.5f, 0}, {0, SectionBottom(section) + kSectionHeight / 2}, {kSectionWidth, kSectionHeight});
+}
+
+void BuildBridge(engine::GameObject* pictures) {
+    std::shared_ptr<engine::Sprite> first = LoadSprite("Images/UI/Map/MapSection1");
+    engine::Image* bridge = MakeImage(pictures, "Bridge", "",
+                                      Place::At({0.5f, 0}, {0, kSectionHeight + kBridgeHeight / 2},
+                                                {kSectionWidth, kBridgeHeight + 4}));
+    if (!first || !first->texture) return;
+    const float w = static_cast<float>(first->texture->width());
+    const float h = static_cast<float>(first->texture->height());
+    // textureRect counts rows from the bottom: the top rows end at h.
+    bridge->sprite = engine::Sprite::Create(first->texture, {0, h - kBridgeSourceRows, w, kBridgeSourceRows});
+    bridge->sprite->name = "Images/UI/Map/MapSection1";
+}
+
+// Where two section pictures meet, the lower one's top row fades up into
+// the upper picture, so the landscapes blend instead of meeting at a hard line.
+constexpr float kSeamFadeHeight = 180;
+constexpr int kSeamFadeRows = 32;
+
+std::shared_ptr<engine::Sprite> SeamFade(const engine::Texture& lower) {
+    const int width = lower.width();
+    auto fade = engine::Texture::Create(width, kSeamFadeRows, "SeamFade");
+    for (int x = 0; x < width; ++x) {
+        const engine::Color edge = lower.GetPixel(x, 0);  // the top row
+        for (int row = 0; row < kSeamFadeRows; ++row) {
+            const float t = static_cast<float>(row) / static_cast<float>(kSeamFadeRows - 1);  // 1 at the seam
+            fade->SetPixel(x, row, {edge.r, edge.g, edge.b, edge.a * t * t});
+        }
+    }
+    fade->Apply();
+    return engine::Sprite::FromTexture(fade);
+}
+
+void BuildSeamFades(engine::GameObject* pictures) {
+    for (int upper = 2; upper <= PZMGame::LevelMap::kSections; ++upper) {
+        std::shared_ptr<engine::Sprite> below = LoadSprite("Images/UI/Map/MapSection" + std::to_string(upper - 1));
+        if (!below || !below->texture) continue;
+        engine::Image* fade = MakeImage(pictures, "Seam" + std::to_string(upper), "",
+                                        Place::At({0.5f, 0}, {0, SectionBottom(upper) + kSeamFadeHeight / 2},
+                                                  {kSectionWidth, kSeamFadeHeight}));
+        fade->sprite = SeamFade(*below->texture);
+    }
+}
+
 struct MapParts {
     engine::GameObject* viewport = nullptr;
     engine::ScrollRect* scroll = nullptr;
@@ -48,15 +111,20 @@ MapParts BuildMap(engine::GameObject* canvas) {
     Place contentPlace;
     contentPlace.anchorMin = contentPlace.anchorMax = {0.5f, 1};
     contentPlace.pivot = {0.5f, 1};
-    contentPlace.size = {kSectionWidth, kSectionHeight * PZMGame::LevelMap::kSections};
+    contentPlace.size = {kSectionWidth, kSectionHeight * PZMGame::LevelMap::kSections + kBridgeHeight};
     engine::GameObject* content = MakeNode(viewport, "Content", contentPlace);
     content->AddComponent<PZMGame::FitContentWidth>()->designWidth = kSectionWidth;
+    // The pictures first, in a layer of their own: the top button of a
+    // section may reach above its section, and must not vanish under the
+    // picture of the next one.
+    engine::GameObject* pictures = MakeNode(content, "Pictures", Place::Fill());
+    for (int section = 1; section <= PZMGame::LevelMap::kSections; ++section)
+        MakeImage(pictures, "MapSection" + std::to_string(section),
+                  "Images/UI/Map/MapSection" + std::to_string(section), SectionPlace(section));
+    BuildBridge(pictures);
+    BuildSeamFades(pictures);
     for (int section = 1; section <= PZMGame::LevelMap::kSections; ++section) {
-        const std::string name = "Map" + std::to_string(section);
-        const float centreY = kSectionHeight * (static_cast<float>(section) - 0.5f);
-        engine::GameObject* map =
-            MakeNode(content, name, Place::At({0.5f, 0}, {0, centreY}, {kSectionWidth, kSectionHeight}));
-        MakeImage(map, "Bg", "Images/UI/Map/MapSection" + std::to_string(section), Place::Fill());
+        engine::GameObject* map = MakeNode(content, "Map" + std::to_string(section), SectionPlace(section));
         MakeNode(map, "LevelBtns", Place::Centre({0, 0}, {kSectionWidth, kSectionHeight}));
     }
 

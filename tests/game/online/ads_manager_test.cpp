@@ -1,0 +1,111 @@
+// The ads manager's device services and its handling of odd server answers,
+// and the exchange popup's offer texts.
+#include <gtest/gtest.h>
+
+#include "engine/ui/label.h"
+#include "game/online/game_exchange.h"
+#include "logic/game_data.h"
+#include "logic/preference_keys.h"
+#include "tests/game/online/online_fixture.h"
+#include "tests/net/support/canned_peer.h"
+
+namespace onlinetest {
+namespace {
+
+using net::testing::CannedPeer;
+namespace keys = PZMGame::PreferenceKeys;
+
+class AdsManagerTest : public OnlineFixture {};
+
+TEST_F(AdsManagerTest, DeviceServicesGoToTheHostAsAsked) {
+    UseApiBase("http://127.0.0.1:9/api/v1/");  // nothing is sent: the player is known
+    PZMGame::GameData::UpdateNickName("known");  // no registration
+    LoadScene("Services");
+    AdsManager* ads = AdsManager::Shared();
+    ASSERT_NE(ads, nullptr);
+    desktop_->TakeCalls();
+
+    ads->Vibrate();  // "shake_on" absent reads as 1
+    PZMGame::PlayerPrefs().SetInt(keys::kShakeOn, 0);
+    ads->Vibrate();
+    ads->ShowBannerAds();
+    ads->RemoveBannerAds();
+    ads->OpenUrl("https://pzm.example.com/mobiles.39,隐私政策");
+    EXPECT_EQ(desktop_->TakeCalls(), (std::vector<host::HostCall>{{"vibrate", ""},
+                                                                   {"showBannerAds", "1"},
+                                                                   {"removeBannerAds", ""},
+                                                                   {"loadWebview",
+                                                                    "https://pzm.example.com/mobiles.39,隐私政策"}}));
+    int vibrateLines = 0;
+    for (const auto& line : log_.lines()) vibrateLines += line == "Vibrate.........Devices" ? 1 : 0;
+    EXPECT_EQ(vibrateLines, 2);
+    EXPECT_TRUE(log_.Contains("OpenUrl https://pzm.example.com/mobiles.39,隐私政策"));
+    EXPECT_EQ(NickNameText(), "用户id:known");
+}
+
+TEST_F(AdsManagerTest, ARegistrationAnswerWithoutANicknameStoresNothing) {
+    auto peer = CannedPeer::Answering(CannedPeer::Response(200, R"({"response":{"userid":7,"rewardlimit":30}})"));
+    UseApiBase(peer.Url("api/v1/"));
+    LoadScene("Services");
+    ASSERT_TRUE(WaitUntilIdle());
+    Frames(2);
+    EXPECT_GE(peer.Connections(), 1);
+    EXPECT_EQ(PZMGame::GameData::NickName(), "");
+    EXPECT_EQ(PZMGame::GameData::UserId(), "");
+    EXPECT_EQ(PZMGame::PlayerPrefs().GetString(keys::kRewardLimit), "");
+    EXPECT_EQ(NickNameText(), "");
+}
+
+TEST_F(AdsManagerTest, AnAdStatusThatIsNotOneIsARefusal) {
+    PZMGame::GameData::UpdateNickName("known");
+    const char* answers[] = {R"({"response":{"showads":0}})", R"({"response":{"showads":"yes"}})",
+                             R"({"response":{}})", R"({"response":{"showads":"1x"}})"};
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        auto peer = CannedPeer::Answering(CannedPeer::Response(200, answer));
+        UseApiBase(peer.Url("api/v1/"));
+        LoadScene(std::string("Ads") + answer);
+        desktop_->TakeCalls();
+        AdsManager::Shared()->ShowRewardAds("GameShop");
+        ASSERT_TRUE(WaitUntilIdle());
+        Frames(1);
+        EXPECT_TRUE(desktop_->TakeCalls().empty());
+        EXPECT_EQ(Toasts(), std::vector<std::string>{"暂无激励广告!"});
+        EXPECT_EQ(PZMGame::PlayerPrefs().GetString(keys::kRewardShown), "");
+        Frames(70);  // the toast goes
+    }
+}
+
+TEST(GameExchangeText, EachPropHasItsOfferAndNoneKeepsTheLabel) {
+    engine::Runtime runtime;
+    engine::SceneManager::Register("Popup", [] {});
+    engine::SceneManager::LoadSceneAsync("Popup");
+    runtime.Frame(kFrame);
+    engine::GameObject* popup = engine::CreateObject("GameExchangePopup");
+    auto* label = engine::CreateObject("NoticeLabel")->AddComponent<engine::Label>();
+    label->gameObject()->SetParent(popup);
+    label->text = "as built";
+    auto* exchange = popup->AddComponent<PZMGame::GameExchange>();
+    exchange->noticeLabel = label;
+    using PZMGame::GamePropStatus;
+    const struct {
+        GamePropStatus type;
+        const char* text;
+    } cases[] = {
+        {GamePropStatus::GamePropNone, "as built"},
+        {GamePropStatus::GamePropBomb, "<#a82ba4><b>观看广告<b></color>兑换一次道具炸弹消除!"},
+        {GamePropStatus::GamePropAutoConnect, "<#a82ba4><b>观看广告<b></color>兑换一次道具自动消除!"},
+        {GamePropStatus::GamePropRefreshMap, "<#a82ba4><b>观看广告<b></color>兑换一次道具刷新地图!"},
+        {GamePropStatus::GamePropNone, "<#a82ba4><b>观看广告<b></color>兑换一次道具刷新地图!"},
+    };
+    for (const auto& c : cases) {
+        exchange->updateContentTextLabel(c.type);
+        EXPECT_EQ(label->text, c.text);
+        EXPECT_EQ(exchange->type, c.type);
+    }
+    runtime.Frame(kFrame);
+    EXPECT_EQ(popup->name, "GameExchange");
+}
+
+}  // namespace
+}  // namespace onlinetest

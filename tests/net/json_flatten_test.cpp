@@ -49,9 +49,9 @@ TEST(JsonFlatten, SizeAndDepthAreBounded) {
 }
 
 TEST(JsonFlatten, ABodyThatWouldMultiplyIntoAHugeTableIsRefused) {
-    // Every leaf repeats the long name: 200 KB of body would make 6 GB of table.
-    std::string body = "{\"" + std::string(100000, 'k') + "\": [1";
-    for (int i = 1; i < 50000; ++i) body += ",1";
+    // Every leaf repeats the long name: 60 KB of body would make 400 MB of table.
+    std::string body = "{\"" + std::string(20000, 'k') + "\": [1";
+    for (int i = 1; i < 20000; ++i) body += ",1";
     body += "]}";
     ASSERT_LT(body.size(), net::FlattenLimits{}.maxBytes);
     base::ScopedLogCapture log;

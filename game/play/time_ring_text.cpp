@@ -16,8 +16,10 @@ constexpr engine::Color kHurry = engine::Color::FromBytes(255, 120, 110);
 
 void TimeRingText::Update() {
     auto* label = GetComponent<engine::Label>();
-    engine::GameObject* data = engine::GameObject::Find("GameDataObject");
-    auto* game = data ? data->GetComponent<GameSceneManager>() : nullptr;
+    if (!game_)
+        if (engine::GameObject* data = engine::GameObject::Find("GameDataObject"))
+            game_ = data->GetComponent<GameSceneManager>();
+    GameSceneManager* game = game_.Get();
     if (label == nullptr || game == nullptr || game->targetPlayTime <= 0) return;
     const float left = std::max(0.0f, game->targetPlayTime - game->playTime);
     label->text = std::to_string(static_cast<int>(std::ceil(left)));

@@ -4,12 +4,18 @@
 // left no longer earns two stars.
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
 namespace PZMGame {
+
+class GameSceneManager;
 
 class TimeRingText : public engine::Component {
 protected:
     void Update() override;
+
+private:
+    engine::Ref<GameSceneManager> game_;  // found on "GameDataObject" once
 };
 
 }  // namespace PZMGame

@@ -1,5 +1,6 @@
 // Desktop keys in the game scene and the stuck-board cue.
-//   Escape       closes the top popup, or pauses the play
+//   Escape       closes the top popup (from a result popup: back to the
+//                level selection), or pauses the play
 //   arrow keys   move a highlight over the board (shown from the first press)
 //   Enter/Space  taps the highlighted tile
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/play/game_scene_manager.h"
+#include "game/popup/game_pop_status.h"
 #include "game/popup/popup_object.h"
 #include "game/popup/show_popup_object.h"
 
@@ -24,6 +26,12 @@ constexpr float kStuckPulseDepth = 0.07f;   // share of the button's size
 bool GameSceneManager::CloseTopPopup() {
     engine::GameObject* top = GameCommon::TopPopup();
     if (top == nullptr) return false;
+    // A result popup is never just closed: the play would resume on a finished
+    // board and end again. Back from it leads to the level selection.
+    if (auto* result = top->GetComponent<GamePopStatus>()) {
+        result->ChooseLevel();
+        return true;
+    }
     if (auto* popup = top->GetComponent<PopupObject>()) popup->Close();
     return true;
 }

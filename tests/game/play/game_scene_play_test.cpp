@@ -287,6 +287,17 @@ TEST_F(GameSceneTest, EscapePausesAndClosesThePopup) {
     Frames(1);
     EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
     EXPECT_EQ(TopPopupName(), "");
+
+    // From a result popup the key leads back to the map; the level does not
+    // resume (it would only end again).
+    if (!engine::SceneManager::HasScene("LevelScene"))
+        engine::SceneManager::Register("LevelScene", [] { engine::CreateObject("LevelSceneStandIn"); });
+    manager()->playTime = manager()->targetPlayTime;
+    Wait(0.6f);
+    ASSERT_EQ(TopPopupName(), "GameLosePopup");
+    engine::Input::InjectKeyDown(engine::Key::Escape);
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelScene");
 }
 
 TEST_F(GameSceneTest, ArrowKeysAndEnterTapTheHighlightedTile) {

@@ -13,6 +13,20 @@
 
 NetClient* NetClient::Instance = nullptr;
 
+namespace {
+
+// Clears IsBusy when a request's sequence ends in any way, also when it is
+// cancelled (its object left the active hierarchy), so the client is never
+// left busy with nothing in flight.
+struct BusyGuard {
+    engine::Ref<NetClient> client;
+    ~BusyGuard() {
+        if (NetClient* owner = client.Get()) owner->IsBusy = false;
+    }
+};
+
+}  // namespace
+
 NetClient::NetClient() = default;
 NetClient::~NetClient() = default;
 
@@ -65,12 +79,14 @@ void NetClient::Client(const std::string& apiname, const std::string& requestMet
     IsBusy = true;
     // Settings may point the game at another server while it runs.
     ReadSettings();
-    StartCoroutine(ConnectPost(apiname, std::move(postData), 0, std::move(callback)));
+    const engine::CoroutineRef started = StartCoroutine(ConnectPost(apiname, std::move(postData), 0, std::move(callback)));
+    if (started.state() == engine::CoroutineState::Cancelled) IsBusy = false;  // never ran
 }
 
 engine::Coroutine NetClient::ConnectPost(std::string apiname, PostData postData, int headerType,
                                          Callback callback) {
     (void)headerType;
+    const BusyGuard guard{engine::Ref<NetClient>(this)};
     net::HttpRequest request;
     request.url = base::Format("{0}{1}", webURL, apiname);
     request.body = net::EncodeFormBody(postData);
@@ -90,6 +106,7 @@ engine::Coroutine NetClient::ConnectPost(std::string apiname, PostData postData,
 }
 
 engine::Coroutine NetClient::ConnectGet(std::string apiname) {
+    const BusyGuard guard{engine::Ref<NetClient>(this)};
     net::HttpRequest request;
     request.method = net::HttpMethod::Get;
     request.url = base::Format("{0}{1}", webURL, apiname);

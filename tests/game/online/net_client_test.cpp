@@ -125,6 +125,27 @@ TEST_F(NetClientTest, AFailedAnswerRunsNoCallbackAndTheNextRequestGoesThrough) {
     }
 }
 
+TEST_F(NetClientTest, ARequestCutShortByItsObjectGoingInactiveLeavesTheClientFree) {
+    auto silent = CannedPeer::Silent();
+    auto working = CannedPeer::Answering(CannedPeer::Response(200, R"({"response":{"msg":"ok"}})"));
+    UseApiBase(silent.Url("api/v1/"));
+    LoadClientScene();
+    NetClient* client = NetClient::Shared();
+    bool answered = false;
+    client->Client("adstatus", "POST", {{"appid", "2"}}, [&](const net::FlatTable&) { answered = true; });
+    ASSERT_TRUE(RunUntil([&] { return silent.Connections() > 0; }));
+    client->gameObject()->SetActive(false);
+    EXPECT_FALSE(client->IsBusy);
+    // An inactive client cannot run a request at all, and is not left busy by one.
+    client->Client("adstatus", "POST", {{"appid", "2"}});
+    EXPECT_FALSE(client->IsBusy);
+
+    client->gameObject()->SetActive(true);
+    UseApiBase(working.Url("api/v1/"));
+    EXPECT_TRUE(Send("userbehavior", {{"appid", "2"}}).has_value());
+    EXPECT_FALSE(answered);
+}
+
 TEST_F(NetClientTest, TheFirstClientWinsAndItsRequestRunsOnAcrossSceneLoads) {
     auto peer = CannedPeer::Answering(CannedPeer::Response(200, R"({"response":{"msg":"ok"}})"));
     UseApiBase(peer.Url("api/v1/"));

@@ -217,7 +217,7 @@ void GameSceneManager::FillBlockToScene(bool isUpdate) {
 void GameSceneManager::Update() {
     CheckGameStatus();
     HandleKeyboard();
-    if (gameStatus != GameStatus::Normal) return;
+    if (gameStatus != GameStatus::Normal || levelEnded_) return;
     playTime += engine::Time::deltaTime();
     UpdateGameElement();
     UpdateStuckCue();

@@ -80,6 +80,7 @@ public:
     // False when the level's board could not be produced (the scene then
     // leaves for fallbackSceneName with a toast).
     bool boardReady() const { return boardReady_; }
+    bool levelEnded() const { return levelEnded_; }
 
     void SetGameStatus(GameStatus status) override { gameStatus = status; }
 
@@ -177,6 +178,9 @@ private:
     std::optional<GridPoint> preSelected_;
     bool boardReady_ = false;
     bool boardDrawn_ = false;
+    // Set by the win or the time-out: the play stays frozen for good, even if
+    // a popup's closing sets the status back to Normal.
+    bool levelEnded_ = false;
     bool boardDirty_ = true;
     bool stuck_ = false;
     float stuckSince_ = 0;

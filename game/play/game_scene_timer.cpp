@@ -47,16 +47,18 @@ void GameSceneManager::UpdateGameUI() {
 }
 
 void GameSceneManager::CheckGameStatus() {
-    if (gameStatus != GameStatus::Normal) return;
+    if (gameStatus != GameStatus::Normal || levelEnded_) return;
     const int removed = RemovedCount();
     const int remaining = RemainingCount();
     if (removed > 0 && remaining == 0) {
         gameStatus = GameStatus::Popup;
+        levelEnded_ = true;
         GameWin();
         return;
     }
     if (playTime >= targetPlayTime) {
         gameStatus = GameStatus::Popup;
+        levelEnded_ = true;
         GameLose();
     }
 }
@@ -95,9 +97,9 @@ void GameSceneManager::OpenResultPopup(const engine::Template& source, bool win)
 }
 
 void GameSceneManager::GamePause() {
-    // One popup at a time: pausing over an open popup (or before the board
-    // is shown) does nothing.
-    if (GameCommon::TopPopup() != nullptr || !boardDrawn_) return;
+    // One popup at a time: pausing over an open popup, before the board is
+    // shown or after the level has ended does nothing.
+    if (GameCommon::TopPopup() != nullptr || !boardDrawn_ || levelEnded_) return;
     gameStatus = GameStatus::Popup;
     engine::GameObject* popup = engine::Instantiate(pausePrefabObject);
     if (popup == nullptr) return;

@@ -197,10 +197,15 @@ TEST_F(GameSceneTest, ClearingTheBoardWinsWithStarsAndStoresTheResult) {
         ASSERT_NE(star, nullptr);
         EXPECT_EQ(star->GetComponent<engine::Image>()->sprite->name, expected[static_cast<size_t>(i)]);
     }
-    // The play stays frozen under the popup.
+    // The play stays frozen under the popup, even when a popup's closing
+    // sets the status back to Normal: the level does not end twice.
     const float frozen = manager()->playTime;
     Wait(1.0f);
     EXPECT_EQ(manager()->playTime, frozen);
+    manager()->SetGameStatus(GameStatus::Normal);
+    Wait(1.0f);
+    EXPECT_EQ(manager()->playTime, frozen);
+    EXPECT_EQ(engine::GameObject::Find("PopupCanvas")->childCount(), 2u) << "one win popup and its background";
 }
 
 TEST_F(GameSceneTest, ResultPopupButtonsRestartGoOnOrReturnToTheMap) {

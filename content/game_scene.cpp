@@ -172,10 +172,12 @@ engine::Label* BuildOpeningCaption(GameObject* canvas) {
     animator->AddState("Show", [](GameObject& object) {
         object.localScale = {0, 0, 1};
         engine::TweenSequence show = engine::TweenSequence::Create();
-        show.Append(engine::Tween::Scale(&object, engine::Vec3{1.12f, 1.12f, 1}, 0.28f).SetEase(engine::Ease::OutBack))
+        show.Append(engine::Tween::Scale(&object, engine::Vec3{1.12f, 1.12f, 1}, 0.28f)
+                        .SetEase(engine::Ease::OutBack))
             .Append(engine::Tween::Scale(&object, engine::Vec3{1, 1, 1}, 0.12f))
             .AppendInterval(1.0f)
-            .Append(engine::Tween::Scale(&object, engine::Vec3{0, 0, 1}, 0.22f).SetEase(engine::Ease::InBack));
+            .Append(
+                engine::Tween::Scale(&object, engine::Vec3{0, 0, 1}, 0.22f).SetEase(engine::Ease::InBack));
         return show;
     });
     engine::Ref<StageOpening> openingRef(opening);

@@ -24,7 +24,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-std::string Text(const char* key) { return PZMData::localStringByKey(key); }
+std::string Text(const char* key) {
+    return PZMData::localStringByKey(key);
+}
 
 // The root every popup shares: its panel (which takes the taps that land on
 // it), the popup component and the "Open" / "Close" animation.
@@ -51,10 +53,12 @@ std::function<void()> ClosePopup(GameObject* root) {
 }
 
 // A round action button with its caption underneath.
-void ActionButton(const char* name, GameObject* root, Vec2 position, const char* sprite, const std::string& caption,
-                  std::function<void()> onClick) {
-    engine::Button* button = PictureButton(name, root, kCentre, position, {170, 170}, sprite, std::move(onClick));
-    AddLabel(Node("Caption", button->gameObject(), kCentre, {0, -118}, {220, 56}), caption, {36, kSoftInk, true});
+void ActionButton(const char* name, GameObject* root, Vec2 position, const char* sprite,
+                  const std::string& caption, std::function<void()> onClick) {
+    engine::Button* button =
+        PictureButton(name, root, kCentre, position, {170, 170}, sprite, std::move(onClick));
+    AddLabel(Node("Caption", button->gameObject(), kCentre, {0, -118}, {220, 56}), caption,
+             {36, kSoftInk, true});
 }
 
 std::function<void()> StatusAction(GamePopStatus* status, void (GamePopStatus::*action)()) {
@@ -67,9 +71,7 @@ std::function<void()> StatusAction(GamePopStatus* status, void (GamePopStatus::*
 void Stars(GameObject* root) {
     GameObject* content = Node("Content", root, kCentre, {0, 140}, {740, 300});
     GameObject* stars = Node("Stars", content, kCentre, {0, 0}, {740, 300});
-    const struct {
-        float x, y, size;
-    } places[3] = {{-210, -10, 170}, {0, 36, 220}, {210, -10, 170}};
+    const struct { float x, y, size; } places[3] = {{-210, -10, 170}, {0, 36, 220}, {210, -10, 170}};
     for (int i = 0; i < 3; ++i) {
         GameObject* star = Node("Star " + std::to_string(i + 1), stars, kCentre, {places[i].x, places[i].y},
                                 {places[i].size, places[i].size});
@@ -83,7 +85,8 @@ GameObject* ResultPopup(bool win) {
     auto* status = root->AddComponent<GamePopStatus>();
     const float top = win ? 455 : 410;
     if (win) {
-        AddImage(Node("Ray", root, kCentre, {0, 150}, {560, 560}), "Images/UI/Popups/Ray", Color(1, 1, 1, 0.8f));
+        AddImage(Node("Ray", root, kCentre, {0, 150}, {560, 560}), "Images/UI/Popups/Ray",
+                 Color(1, 1, 1, 0.8f));
         Stars(root);
     }
     Title(root, Text(win ? "winTitle" : "loseTitle"), top - 84);
@@ -141,9 +144,11 @@ GameObject* ExchangePopup() {
     GameObject* root = PopupRoot("GameExchangePopup", {780, 740}, "Images/UI/Popups/PanelExchange");
     Title(root, Text("exchangeTitle"), 284);
     AddImage(Node("VideoBadge", root, kCentre, {0, 120}, {150, 150}), "Images/UI/Props/VideoBadge");
-    AddLabel(Node("NoticeLabel", root, kCentre, {0, -40}, {660, 160}), Text("exchangeBody"), {46, kSoftInk, false});
+    AddLabel(Node("NoticeLabel", root, kCentre, {0, -40}, {660, 160}), Text("exchangeBody"),
+             {46, kSoftInk, false});
     CaptionButton("WatchAdBtn", root, {0, -220}, "Images/UI/Buttons/WideOrange", Text("shopWatchVideo"), {});
-    PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close", ClosePopup(root));
+    PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close",
+                  ClosePopup(root));
     return root;
 }
 
@@ -152,7 +157,8 @@ GameObject* Explosion() {
     auto* renderer = burst->AddComponent<engine::SpriteRenderer>();
     renderer->sortingOrder = 6;
     auto* frames = burst->AddComponent<ExplosionBurst>();
-    for (int i = 0; i < 6; ++i) frames->framePaths.push_back("Images/UI/Effects/Explosion" + std::to_string(i));
+    for (int i = 0; i < 6; ++i)
+        frames->framePaths.push_back("Images/UI/Effects/Explosion" + std::to_string(i));
     return burst;
 }
 

@@ -55,7 +55,8 @@ engine::Button* PictureButton(const std::string& name, engine::GameObject* paren
 engine::Button* CaptionButton(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                               const std::string& sprite, const std::string& caption,
                               std::function<void()> onClick, engine::Label** captionLabel) {
-    engine::Button* button = PictureButton(name, parent, kCentre, position, {420, 140}, sprite, std::move(onClick));
+    engine::Button* button =
+        PictureButton(name, parent, kCentre, position, {420, 140}, sprite, std::move(onClick));
     engine::GameObject* text = Node("Text", button->gameObject(), kStretch, {0, 6}, {0, 0});
     engine::Label* label = AddLabel(text, caption, {50, engine::Color::white(), true});
     if (captionLabel != nullptr) *captionLabel = label;

@@ -57,8 +57,8 @@ engine::Button* CaptionButton(const std::string& name, engine::GameObject* paren
                               std::function<void()> onClick, engine::Label** captionLabel = nullptr);
 
 // Colours of the game's interface.
-inline constexpr engine::Color kInk = engine::Color::FromBytes(74, 52, 120);        // titles on light panels
-inline constexpr engine::Color kSoftInk = engine::Color::FromBytes(110, 96, 150);   // body text
+inline constexpr engine::Color kInk = engine::Color::FromBytes(74, 52, 120);       // titles on light panels
+inline constexpr engine::Color kSoftInk = engine::Color::FromBytes(110, 96, 150);  // body text
 inline constexpr engine::Color kCream = engine::Color::FromBytes(255, 249, 230);
 
 }  // namespace PZMGame::game_scene

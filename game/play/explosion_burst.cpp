@@ -19,7 +19,8 @@ void ExplosionBurst::Update() {
     if (frames_.empty()) return;
     elapsed_ += engine::Time::deltaTime();
     const float progress = std::clamp(elapsed_ / duration, 0.0f, 1.0f);
-    const size_t index = std::min(frames_.size() - 1, static_cast<size_t>(progress * static_cast<float>(frames_.size())));
+    const size_t index =
+        std::min(frames_.size() - 1, static_cast<size_t>(progress * static_cast<float>(frames_.size())));
     ShowFrame(index, progress < 0.7f ? 1.0f : (1.0f - progress) / 0.3f);
 }
 

@@ -13,8 +13,12 @@ GameSceneAdHooks& Hooks() {
 }
 }  // namespace
 
-void SetGameSceneAdHooks(GameSceneAdHooks hooks) { Hooks() = std::move(hooks); }
-const GameSceneAdHooks& CurrentGameSceneAdHooks() { return Hooks(); }
+void SetGameSceneAdHooks(GameSceneAdHooks hooks) {
+    Hooks() = std::move(hooks);
+}
+const GameSceneAdHooks& CurrentGameSceneAdHooks() {
+    return Hooks();
+}
 
 engine::Coroutine GameSceneManager::DelayShowInterstitialAds() {
     co_await engine::WaitSeconds{1.5f};
@@ -24,9 +28,13 @@ engine::Coroutine GameSceneManager::DelayShowInterstitialAds() {
         base::DebugLog("DelayShowInterstitialAds: no ads manager, no interstitial");
 }
 
-void GameSceneManager::onReward(const std::string&) { hasReward = true; }
+void GameSceneManager::onReward(const std::string&) {
+    hasReward = true;
+}
 
-void GameSceneManager::interstitialAdShow(const std::string&) { hasReward = true; }
+void GameSceneManager::interstitialAdShow(const std::string&) {
+    hasReward = true;
+}
 
 void GameSceneManager::adsClose(const std::string&) {
     if (hasReward) {
@@ -38,6 +46,8 @@ void GameSceneManager::adsClose(const std::string&) {
     hasReward = false;
 }
 
-void GameSceneManager::noRewardAds(const std::string&) { play::ShowBottomToast("暂无广告！"); }
+void GameSceneManager::noRewardAds(const std::string&) {
+    play::ShowBottomToast("暂无广告！");
+}
 
 }  // namespace PZMGame

@@ -91,7 +91,8 @@ engine::Color GameSceneManager::ToColor(std::string color) {
     if (!color.empty() && color[0] == '#') color.erase(0, 1);
     if (color.size() == 6) color += "FF";
     const std::uint32_t value = static_cast<std::uint32_t>(std::strtoul(color.c_str(), nullptr, 16));
-    return {static_cast<float>((value >> 24) & 0xff) / 255.0f, static_cast<float>((value >> 16) & 0xff) / 255.0f,
+    return {static_cast<float>((value >> 24) & 0xff) / 255.0f,
+            static_cast<float>((value >> 16) & 0xff) / 255.0f,
             static_cast<float>((value >> 8) & 0xff) / 255.0f, static_cast<float>(value & 0xff) / 255.0f};
 }
 

@@ -19,8 +19,8 @@ namespace PZMGame {
 
 namespace {
 constexpr engine::Color kCursorColor{0.45f, 0.85f, 1.0f, 0.95f};  // cool, unlike the gold selection
-constexpr float kStuckPulsePeriod = 1.2f;   // seconds per breath
-constexpr float kStuckPulseDepth = 0.07f;   // share of the button's size
+constexpr float kStuckPulsePeriod = 1.2f;                         // seconds per breath
+constexpr float kStuckPulseDepth = 0.07f;                         // share of the button's size
 }  // namespace
 
 bool GameSceneManager::CloseTopPopup() {

@@ -105,18 +105,18 @@ void GameSceneManager::InitGameData() {
     mapInfo = std::move(*board);
     m_blockInfoList.clear();
     for (auto& row : GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
-                                                             marginTop, marginBottom)) {
+                                                              marginTop, marginBottom)) {
         auto& liveRow = m_blockInfoList.emplace_back();
         liveRow.reserve(row.size());
         for (const BlockInfo& cell : row) liveRow.emplace_back(cell);
     }
-    targetPlayTime = static_cast<float>(PZMExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList)) *
-                     2.0f * 1.1f;
+    targetPlayTime =
+        static_cast<float>(PZMExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList)) * 2.0f * 1.1f;
 
     const auto ranking = PZMExtensions::AnimationNameInvertedOrder(mapInfo.m_blockBaseInfoList);
     for (int slot = 0; slot < 4; ++slot)
-        SetGoalSlot(slot, static_cast<size_t>(slot) < ranking.size() ? &ranking[static_cast<size_t>(slot)]
-                                                                    : nullptr);
+        SetGoalSlot(
+            slot, static_cast<size_t>(slot) < ranking.size() ? &ranking[static_cast<size_t>(slot)] : nullptr);
 }
 
 // A board with fewer than four kinds leaves its last goal slots empty.
@@ -156,7 +156,8 @@ void GameSceneManager::Start() {
 // to the level selection; play stays frozen until the scene is replaced.
 void GameSceneManager::LeaveUnplayableLevel() {
     gameStatus = GameStatus::Popup;
-    if (engine::GameObject* label = beginStageAnimationLabel ? beginStageAnimationLabel->gameObject() : nullptr)
+    if (engine::GameObject* label =
+            beginStageAnimationLabel ? beginStageAnimationLabel->gameObject() : nullptr)
         if (engine::GameObject* caption = label->parent()) caption->SetActive(false);
     if (bottomBar) bottomBar->SetActive(false);
     if (topBar) topBar->SetActive(false);
@@ -176,14 +177,16 @@ void GameSceneManager::PlayOpeningAnimation() {
     if (engine::GameObject* counter = removedCountObject.Get(); counter && counter->childCount() > 0)
         if (auto* caption = counter->GetChild(0)->GetComponent<engine::Label>())
             caption->text = play::LocalText("removeNum");
-    engine::GameObject* labelObject = beginStageAnimationLabel ? beginStageAnimationLabel->gameObject() : nullptr;
+    engine::GameObject* labelObject =
+        beginStageAnimationLabel ? beginStageAnimationLabel->gameObject() : nullptr;
     engine::Ref<GameSceneManager> self(this);
-    const bool listening = labelObject != nullptr &&
-                           play::SetOpeningListener(*labelObject, [self, labelRef = engine::ObjectRef(labelObject)] {
-                               if (!self) return;
-                               engine::Destroy(labelRef.Get());
-                               self->LoadGameScene();
-                           });
+    const bool listening =
+        labelObject != nullptr &&
+        play::SetOpeningListener(*labelObject, [self, labelRef = engine::ObjectRef(labelObject)] {
+            if (!self) return;
+            engine::Destroy(labelRef.Get());
+            self->LoadGameScene();
+        });
     // Without an opening caption the board is shown at once.
     if (!listening) LoadGameScene();
 }
@@ -276,10 +279,13 @@ void GameSceneManager::PairStep(GridPoint point) {
     if (sameAnimal) PlayShakeAnimation();
 }
 
-LiveBlockInfo* GameSceneManager::preSelectedBlock() { return preSelected_ ? cellAt(*preSelected_) : nullptr; }
+LiveBlockInfo* GameSceneManager::preSelectedBlock() {
+    return preSelected_ ? cellAt(*preSelected_) : nullptr;
+}
 
 void GameSceneManager::ClearPendingSelection() {
-    if (LiveBlockInfo* pending = preSelectedBlock(); pending && pending->selected) pending->toggleSelected(false);
+    if (LiveBlockInfo* pending = preSelectedBlock(); pending && pending->selected)
+        pending->toggleSelected(false);
     preSelected_.reset();
 }
 

@@ -45,8 +45,7 @@ using LiveBlockRows = std::vector<std::vector<LiveBlockInfo>>;
 class GameSceneManager : public engine::Component, public GameStatusOwner {
 public:
     // --- scene wiring (set by the scene builder, as an editor would) --------
-    engine::Ref<engine::Image> topAnimationImage1, topAnimationImage2, topAnimationImage3,
-        topAnimationImage4;
+    engine::Ref<engine::Image> topAnimationImage1, topAnimationImage2, topAnimationImage3, topAnimationImage4;
     engine::Ref<engine::Label> topAnimationNumText1, topAnimationNumText2, topAnimationNumText3,
         topAnimationNumText4;
     engine::Ref<engine::Label> beginStageAnimationLabel;  // carries StageOpening
@@ -123,8 +122,8 @@ public:
     // Installs the exchange popup's content component (it arrives with the
     // ads code); called with the new popup and the prop type, and given the
     // action to run once the prop has been granted.
-    using ExchangeInstaller =
-        std::function<void(engine::GameObject& popup, GamePropStatus type, std::function<void(GamePropStatus)> granted)>;
+    using ExchangeInstaller = std::function<void(engine::GameObject& popup, GamePropStatus type,
+                                                 std::function<void(GamePropStatus)> granted)>;
     static void SetExchangeInstaller(ExchangeInstaller installer);
     // True when no two live tiles of one animal can be joined.
     bool IsBoardStuck() const;

@@ -26,19 +26,26 @@ GameSceneManager::ExchangeInstaller& ExchangeInstallerSlot() {
 
 int PropCount(GamePropStatus prop) {
     switch (prop) {
-        case GamePropStatus::GamePropRefreshMap: return GameData::RefreshMapNum();
-        case GamePropStatus::GamePropAutoConnect: return GameData::AutoConnectNum();
-        case GamePropStatus::GamePropBomb: return GameData::UseBombNum();
-        case GamePropStatus::GamePropNone: break;
+        case GamePropStatus::GamePropRefreshMap:
+            return GameData::RefreshMapNum();
+        case GamePropStatus::GamePropAutoConnect:
+            return GameData::AutoConnectNum();
+        case GamePropStatus::GamePropBomb:
+            return GameData::UseBombNum();
+        case GamePropStatus::GamePropNone:
+            break;
     }
     return 0;
 }
 
 const char* PropSound(GamePropStatus prop) {
     switch (prop) {
-        case GamePropStatus::GamePropRefreshMap: return "pzmRefresh";
-        case GamePropStatus::GamePropAutoConnect: return "pzmDeleteicon";
-        default: return "pzmSelectbomb";
+        case GamePropStatus::GamePropRefreshMap:
+            return "pzmRefresh";
+        case GamePropStatus::GamePropAutoConnect:
+            return "pzmDeleteicon";
+        default:
+            return "pzmSelectbomb";
     }
 }
 
@@ -134,7 +141,8 @@ void GameSceneManager::UpdateBottomToolsBar(engine::GameObject* toolsObject, int
         if (engine::GameObject* child = toolsObject->FindChild(path))
             if (auto* image = child->GetComponent<engine::Image>()) image->material = grey;
     if (engine::GameObject* text = toolsObject->FindChild("CircleBg/Text"))
-        if (auto* label = text->GetComponent<engine::Label>()) label->text = std::to_string(std::max(showNum, 0));
+        if (auto* label = text->GetComponent<engine::Label>())
+            label->text = std::to_string(std::max(showNum, 0));
 }
 
 void GameSceneManager::ShowExchangeView(GamePropStatus type) {
@@ -150,8 +158,8 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
     if (const auto& installer = ExchangeInstallerSlot())
         installer(*popup, type, granted);
     else
-        base::DebugLog(base::Format("exchange popup for prop {0}: no ads component installed",
-                                    static_cast<int>(type)));
+        base::DebugLog(
+            base::Format("exchange popup for prop {0}: no ads component installed", static_cast<int>(type)));
     GameCommon::ShowPopupObject(popup);
 }
 

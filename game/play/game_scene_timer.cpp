@@ -25,7 +25,9 @@ int GameSceneManager::RemovedCount() const {
     return removed;
 }
 
-int GameSceneManager::RemainingCount() const { return PZMExtensions::NeedFillBlockNum(m_blockInfoList); }
+int GameSceneManager::RemainingCount() const {
+    return PZMExtensions::NeedFillBlockNum(m_blockInfoList);
+}
 
 void GameSceneManager::UpdateGameElement() {
     float fill = (targetPlayTime - playTime) / targetPlayTime;
@@ -36,7 +38,8 @@ void GameSceneManager::UpdateGameElement() {
 
 void GameSceneManager::UpdateGameUI() {
     if (engine::GameObject* counter = removedCountObject.Get())
-        if (auto* label = counter->GetComponent<engine::Label>()) label->text = std::to_string(RemovedCount());
+        if (auto* label = counter->GetComponent<engine::Label>())
+            label->text = std::to_string(RemovedCount());
     UpdateBottomToolsBar(refreshBtnObject.Get(), GameData::RefreshMapNum());
     UpdateBottomToolsBar(autoConnnectBtnObject.Get(), GameData::AutoConnectNum());
     UpdateBottomToolsBar(useBombBtnObject.Get(), GameData::UseBombNum());
@@ -81,7 +84,9 @@ void GameSceneManager::GameWin() {
     OpenResultPopup(winPrefabObject, true);
 }
 
-void GameSceneManager::GameLose() { OpenResultPopup(losePrefabObject, false); }
+void GameSceneManager::GameLose() {
+    OpenResultPopup(losePrefabObject, false);
+}
 
 void GameSceneManager::OpenResultPopup(const engine::Template& source, bool win) {
     engine::GameObject* popup = engine::Instantiate(source);
@@ -112,6 +117,8 @@ void GameSceneManager::GamePause() {
     ShowGameScenePopup(popup);
 }
 
-void GameSceneManager::ShowGameScenePopup(engine::GameObject* popup) { GameCommon::ShowPopupObject(popup); }
+void GameSceneManager::ShowGameScenePopup(engine::GameObject* popup) {
+    GameCommon::ShowPopupObject(popup);
+}
 
 }  // namespace PZMGame

@@ -34,7 +34,9 @@ std::string LiveBlockInfo::AnimalSpritePath(const std::string& animal) {
     return "Images/Icons/Game/Animals/" + animal + "/VRBEyesOpen";
 }
 
-engine::GameObject* LiveBlockInfo::tileView() const { return TileObjectFromBits(tileObject); }
+engine::GameObject* LiveBlockInfo::tileView() const {
+    return TileObjectFromBits(tileObject);
+}
 
 engine::Vec3 LiveBlockInfo::cellCentre() const {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2, 0};
@@ -48,7 +50,8 @@ float LiveBlockInfo::TileScale() const {
             texturePixels = background->sprite->textureRect.width;
     }
     if (texturePixels <= 0) {
-        if (auto sprite = engine::Resources::LoadSprite(kTileSprite)) texturePixels = sprite->textureRect.width;
+        if (auto sprite = engine::Resources::LoadSprite(kTileSprite))
+            texturePixels = sprite->textureRect.width;
     }
     if (texturePixels <= 0) return 1;
     return (rect.width - 2 * paddingWidth) / (texturePixels / 100.0f);
@@ -56,8 +59,7 @@ float LiveBlockInfo::TileScale() const {
 
 void LiveBlockInfo::fillTexture() {
     if (blockType != BlockType_Fill) return;
-    engine::GameObject* view =
-        engine::CreateObject(base::Format("spirte{0}{1}", blockIndex.x, blockIndex.y));
+    engine::GameObject* view = engine::CreateObject(base::Format("spirte{0}{1}", blockIndex.x, blockIndex.y));
     tileObject = TileObjectBits(view);
     auto* background = view->AddComponent<engine::SpriteRenderer>();
     view->SetPosition(cellCentre());

@@ -13,13 +13,17 @@ void PlaySound(std::string_view name, engine::GameObject* caller) {
     GameCommon::PlayAudioClip(name, caller);
 }
 
-std::string LocalText(std::string_view key) { return PZMData::localStringByKey(key); }
+std::string LocalText(std::string_view key) {
+    return PZMData::localStringByKey(key);
+}
 
 void ShowBottomToast(const std::string& message) {
     SSTools::ShowMessage(message, SSTools::Position::bottom, SSTools::Time::oneSecond);
 }
 
-void LoadLevel(const std::string& sceneName) { SceneTransitionAnimation::LoadLevel(sceneName); }
+void LoadLevel(const std::string& sceneName) {
+    SceneTransitionAnimation::LoadLevel(sceneName);
+}
 
 bool SetOpeningListener(engine::GameObject& label, std::function<void()> action) {
     auto* opening = label.GetComponent<StageOpening>();

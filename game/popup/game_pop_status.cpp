@@ -14,7 +14,9 @@ namespace PZMGame {
 GamePopStatus::GamePopStatus() = default;
 GamePopStatus::~GamePopStatus() = default;
 
-void GamePopStatus::Awake() { sceneTransitionManager = std::make_unique<SceneTransitionManager>(); }
+void GamePopStatus::Awake() {
+    sceneTransitionManager = std::make_unique<SceneTransitionManager>();
+}
 
 void GamePopStatus::Start() {
     if (engine::Label* label = scoreLabel.Get())
@@ -35,7 +37,9 @@ void GamePopStatus::Transition(const char* sceneName) {
     sceneTransitionManager->PerformTransition();
 }
 
-void GamePopStatus::RestartGame() { Transition("GameScene"); }
+void GamePopStatus::RestartGame() {
+    Transition("GameScene");
+}
 
 void GamePopStatus::NextLevel() {
     auto& prefs = PlayerPrefs();
@@ -43,6 +47,8 @@ void GamePopStatus::NextLevel() {
     Transition("GameScene");
 }
 
-void GamePopStatus::ChooseLevel() { Transition("LevelScene"); }
+void GamePopStatus::ChooseLevel() {
+    Transition("LevelScene");
+}
 
 }  // namespace PZMGame

@@ -12,7 +12,9 @@
 
 namespace PZMGame {
 
-void PopupObject::Open() { AddBackground(); }
+void PopupObject::Open() {
+    AddBackground();
+}
 
 void PopupObject::AddBackground() {
     auto texture = engine::Texture::CreateSolid(backgroundColor);

@@ -138,8 +138,9 @@ public:
     }
 
     int SoundCount(const std::string& name) const {
-        return static_cast<int>(std::count_if(engine::SoundLog::entries().begin(), engine::SoundLog::entries().end(),
-                                              [&](const engine::PlayedSound& s) { return s.clip == "Audio/" + name; }));
+        return static_cast<int>(
+            std::count_if(engine::SoundLog::entries().begin(), engine::SoundLog::entries().end(),
+                          [&](const engine::PlayedSound& s) { return s.clip == "Audio/" + name; }));
     }
 
     std::vector<const LiveBlockInfo*> LiveTiles() const {
@@ -157,7 +158,8 @@ public:
         for (size_t i = 0; i < tiles.size(); ++i)
             for (size_t j = i + 1; j < tiles.size(); ++j) {
                 if (tiles[i]->animationName != tiles[j]->animationName) continue;
-                if (CanConnect(manager()->m_blockInfoList, tiles[i]->blockIndex, tiles[j]->blockIndex) == joinable)
+                if (CanConnect(manager()->m_blockInfoList, tiles[i]->blockIndex, tiles[j]->blockIndex) ==
+                    joinable)
                     return TilePair{tiles[i]->blockIndex, tiles[j]->blockIndex};
             }
         return std::nullopt;
@@ -187,7 +189,8 @@ public:
                             CanConnect(board, tiles[i]->blockIndex, tiles[j]->blockIndex))
                             options.push_back({tiles[i]->blockIndex, tiles[j]->blockIndex});
                 if (options.empty()) break;
-                const TilePair pick = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(random)];
+                const TilePair pick =
+                    options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(random)];
                 for (const GridPoint p : {pick.a, pick.b}) {
                     auto& cell = board[static_cast<size_t>(p.y)][static_cast<size_t>(p.x)];
                     cell.blockType = BlockType_None;
@@ -214,7 +217,8 @@ public:
         const bool read = device_->ReadPixels(pixels);
         device_->EndFrame();
         runtime_->SetRenderer(nullptr);
-        return read && engine::InstalledImageCodec() && engine::InstalledImageCodec()->EncodePng(pixels, file);
+        return read && engine::InstalledImageCodec() &&
+               engine::InstalledImageCodec()->EncodePng(pixels, file);
     }
 
     engine::Runtime& runtime() { return *runtime_; }

@@ -21,7 +21,8 @@ TEST_F(GameSceneTest, OpeningFreezesPlayThenShowsBoardAndBars) {
     EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 1);
     EXPECT_EQ(engine::GameObject::Find("TopBar"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("spirte00"), nullptr);
-    EXPECT_EQ(LabelText("OpeningRibbon/BeginStageLabel"), base::Format(PZMData::localStringByKey("levelInfo"), 3));
+    EXPECT_EQ(LabelText("OpeningRibbon/BeginStageLabel"),
+              base::Format(PZMData::localStringByKey("levelInfo"), 3));
     Wait(1.0f);
     EXPECT_EQ(game->playTime, 0.0f);
 
@@ -205,7 +206,8 @@ TEST_F(GameSceneTest, ClearingTheBoardWinsWithStarsAndStoresTheResult) {
     manager()->SetGameStatus(GameStatus::Normal);
     Wait(1.0f);
     EXPECT_EQ(manager()->playTime, frozen);
-    EXPECT_EQ(engine::GameObject::Find("PopupCanvas")->childCount(), 2u) << "one win popup and its background";
+    EXPECT_EQ(engine::GameObject::Find("PopupCanvas")->childCount(), 2u)
+        << "one win popup and its background";
 }
 
 TEST_F(GameSceneTest, ResultPopupButtonsRestartGoOnOrReturnToTheMap) {
@@ -243,7 +245,8 @@ TEST(GameSceneStars, StarsFollowTheShareOfTimeLeft) {
     const struct {
         float fill;
         int stars;
-    } cases[] = {{1.0f, 3}, {0.45f, 3}, {0.4f, 3}, {0.39f, 2}, {0.3f, 2}, {0.25f, 2}, {0.24f, 1}, {0.1f, 1}, {0.0f, 1}};
+    } cases[] = {{1.0f, 3},  {0.45f, 3}, {0.4f, 3}, {0.39f, 2}, {0.3f, 2},
+                 {0.25f, 2}, {0.24f, 1}, {0.1f, 1}, {0.0f, 1}};
     for (const auto& c : cases) EXPECT_EQ(GameSceneManager::StarsForFill(c.fill), c.stars) << c.fill;
 }
 
@@ -330,7 +333,8 @@ TEST_F(GameSceneTest, LevelWithoutBoardReturnsToTheLevelSelectionWithAToast) {
     Wait(0.3f);
     bool toast = false;
     engine::ForEachObject([&](engine::GameObject& object) {
-        if (auto* label = object.GetComponent<engine::Label>(); label && label->text.find("999") != std::string::npos)
+        if (auto* label = object.GetComponent<engine::Label>();
+            label && label->text.find("999") != std::string::npos)
             toast = true;
     });
     EXPECT_TRUE(toast);

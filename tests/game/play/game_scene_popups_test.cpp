@@ -9,7 +9,9 @@
 namespace PZMGame::testing {
 namespace {
 
-engine::GameObject* PopupCanvas() { return engine::GameObject::Find("PopupCanvas"); }
+engine::GameObject* PopupCanvas() {
+    return engine::GameObject::Find("PopupCanvas");
+}
 
 TEST_F(GameSceneTest, PopupsStackEachOverItsOwnFadingBackground) {
     StartLevel(1);
@@ -63,7 +65,8 @@ TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
     StartLevel(1);
     // Set after the scene started: the ads manager installs its own when it wakes.
     const GameSceneAdHooks installed = CurrentGameSceneAdHooks();
-    SetGameSceneAdHooks({[&](const std::string& receiver) { asked.push_back(receiver); }, [&] { ++reported; }});
+    SetGameSceneAdHooks(
+        {[&](const std::string& receiver) { asked.push_back(receiver); }, [&] { ++reported; }});
     manager()->playTime = manager()->targetPlayTime;
     Frames(1);
     ASSERT_EQ(TopPopupName(), "GameLosePopup");
@@ -97,7 +100,8 @@ TEST_F(GameSceneTest, NoAdFromTheHostShowsAToast) {
     Frames(1);
     bool toast = false;
     engine::ForEachObject([&](engine::GameObject& object) {
-        if (auto* label = object.GetComponent<engine::Label>(); label && label->text == "暂无广告！") toast = true;
+        if (auto* label = object.GetComponent<engine::Label>(); label && label->text == "暂无广告！")
+            toast = true;
     });
     EXPECT_TRUE(toast);
     EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);

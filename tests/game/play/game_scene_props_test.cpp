@@ -28,7 +28,8 @@ TEST_F(GameSceneTest, EachPropAtZeroOpensTheExchangePopup) {
     StartLevel(1);
     for (const auto& prop : props) {
         SCOPED_TRACE(prop.button);
-        auto* icon = engine::GameObject::Find(std::string(prop.button) + "/Icon")->GetComponent<engine::Image>();
+        auto* icon =
+            engine::GameObject::Find(std::string(prop.button) + "/Icon")->GetComponent<engine::Image>();
         ASSERT_TRUE(icon->material);
         EXPECT_EQ(icon->material->shading, engine::Shading::Greyscale);
         EXPECT_EQ(LabelText(std::string(prop.button) + "/CircleBg/Text"), "0");
@@ -123,7 +124,8 @@ TEST_F(GameSceneTest, ReshuffleKeepsCellsAndAnimalsAndDropsThePendingTile) {
     EXPECT_EQ(AnimalCounts(LiveTiles()), animals);
     EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kRefreshMap), 1);
     for (const LiveBlockInfo* tile : LiveTiles()) {
-        auto* animal = tile->tileView()->FindChild("animationSpriteRender")->GetComponent<engine::SpriteRenderer>();
+        auto* animal =
+            tile->tileView()->FindChild("animationSpriteRender")->GetComponent<engine::SpriteRenderer>();
         EXPECT_EQ(animal->sprite->name, LiveBlockInfo::AnimalSpritePath(*tile->animationName));
     }
 }

@@ -12,7 +12,8 @@ class AudioClip;
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    // Decodes a file; nullptr data when it cannot. Sets seconds when known.
+    // Decodes a file; nullptr when it cannot (a missing file quietly, a
+    // broken one with a log line). Sets seconds when known.
     virtual std::shared_ptr<void> Decode(const std::string& file, float& seconds) = 0;
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void SetVolume(int channel, float volume) = 0;

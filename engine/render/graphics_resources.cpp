@@ -15,11 +15,12 @@ namespace {
 std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
     ImageCodec* codec = InstalledImageCodec();
     if (codec == nullptr) return nullptr;
-    std::error_code error;
+    // The codec opens files through the backend's file layer (inside the
+    // APK on Android), so no filesystem check comes first.
     for (const char* ext : {".png", ".jpg"}) {
-        const std::string file = Resources::FullPath(path) + ext;
-        if (!std::filesystem::exists(file, error)) continue;
-        if (auto pixels = codec->Decode(file)) return std::make_shared<Texture>(std::move(*pixels), path);
+        if (auto pixels = codec->Decode(Resources::FullPath(path) + ext)) {
+            return std::make_shared<Texture>(std::move(*pixels), path);
+        }
     }
     return nullptr;
 }

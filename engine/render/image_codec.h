@@ -15,6 +15,8 @@ class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
     // PNG (and whatever else the backend reads); nullopt when unreadable.
+    // A file that does not exist is not an error (no log line); one that
+    // exists but does not decode is logged.
     virtual std::optional<PixelImage> Decode(const std::string& filePath) = 0;
     virtual bool EncodePng(const PixelImage& image, const std::string& filePath) = 0;
 };

@@ -19,7 +19,9 @@ int MixVolume(float volume) {
 }  // namespace
 
 std::shared_ptr<void> SdlAudioBackend::Decode(const std::string& file, float& seconds) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (source == nullptr) return nullptr;  // not there: the caller tries another name
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
     if (chunk == nullptr) {
         base::DebugLog("cannot decode sound " + file + ": " + Mix_GetError());
         return nullptr;

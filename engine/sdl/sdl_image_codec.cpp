@@ -10,7 +10,9 @@
 namespace engine::sdl {
 
 std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
-    SDL_Surface* loaded = IMG_Load(filePath.c_str());
+    SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;  // not there: the caller tries another name
+    SDL_Surface* loaded = IMG_Load_RW(file, 1);
     if (loaded == nullptr) {
         base::DebugLog("cannot read picture " + filePath + ": " + IMG_GetError());
         return std::nullopt;

@@ -48,8 +48,8 @@ engine::GameObject* BuildLocked() {
     engine::GameObject* root = popup->gameObject();
     MakePanel(root, "PopupBgView", "Images/UI/Popups/PanelLocked");
     MakeTitleRibbon(root, Text("lockedTitle"));
-    MakeImage(root, "Lock", "Images/Icons/Icons/Lock/VRBLock", Place::Centre({0, 90}, {120, 120}));
-    MakeLabel(root, "Body", Text("lockedBody"), Place::Centre({0, -50}, {660, 150}), {46, palette::kInk});
+    MakeImage(root, "Lock", "Images/Icons/Icons/Lock/VRBLock", Place::Centre({0, 50}, {110, 110}));
+    MakeLabel(root, "Body", Text("lockedBody"), Place::Centre({0, -75}, {660, 140}), {46, palette::kInk});
     ClosingButton<PZMGame::PopupObject>(root, "OkBtn", "Images/UI/Buttons/WideGreen",
                                         Place::At({0.5f, 0}, {0, 110}, {400, 136}), Text("lockedOk"), nullptr);
     MakeCloseButton(root, {-30, -30});

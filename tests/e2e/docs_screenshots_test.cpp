@@ -1,4 +1,5 @@
-// Writes the shell's screenshots for docs/ when PZM_DOCS_DIR names a folder:
+// Writes the shell's screenshots (home, settings, the level map on a first
+// start and after a dozen wins, the locked notice, a won level's play popup) for docs/ when PZM_DOCS_DIR names a folder:
 //   PZM_DOCS_DIR=docs ctest -R DocsScreenshots
 // (then pngquant them). Without it the test does nothing.
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST(DocsScreenshots, HomeLevelsPlayPopupAndSettings) {
             base::testing::TempFolder data;
             const std::string script = "wait 1\n" + shot("home") + "press SettingsBtn\nwait 0.8\n" + shot("settings") +
                                        "press CloseBtn\nwait 0.8\npress PlayBtn\nwait 0.8\n" + shot("levels-first-start") +
-                                       "press btn1/Button\nwait 0.8\n" + shot("play-popup");
+                                       "press btn2/Button\nwait 0.8\n" + shot("locked-notice");
             const e2e::PzmRun run = e2e::RunPzm(script, data.path(), {"--size", size});
             EXPECT_EQ(run.exitCode, 0) << run.errors;
         }
@@ -50,7 +51,7 @@ TEST(DocsScreenshots, HomeLevelsPlayPopupAndSettings) {
             base::testing::TempFolder data;
             SeedWins(data.path(), w, h);
             const std::string script = "scene LevelScene\nwait 0.8\n" + shot("levels-after-wins") +
-                                       "press btn4/Button\nwait 0.8\n" + shot("play-popup-won");
+                                       "press btn3/Button\nwait 0.8\n" + shot("play-popup");
             const e2e::PzmRun run = e2e::RunPzm(script, data.path(), {"--size", size});
             EXPECT_EQ(run.exitCode, 0) << run.errors;
         }

@@ -87,6 +87,20 @@ TEST_F(AdRoad, TheStandInAdPaysThePropAndTheLevelEndsWithAnInterstitial) {
     PZMGame::PlayerPrefs().SetInt(keys::kAutoConnect, 0);
     StartLevel(1);
     Press("AutoConnectBtn");
+
+    // Closed early by a tap on its button: nothing is paid, the popup stays.
+    ASSERT_TRUE(WatchAdAsked("showRewardAds"));
+    engine::GameObject* close = engine::GameObject::Find(std::string(host::kStandInAdObjectName) + "/Panel/CloseBtn");
+    ASSERT_NE(close, nullptr);
+    const auto corners = close->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vec3 tap = engine::Camera::main()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    engine::Input::InjectTap(tap.x, tap.y);
+    Frames(3);
+    EXPECT_EQ(engine::GameObject::Find(host::kStandInAdObjectName), nullptr);
+    EXPECT_EQ(PZMGame::GameData::AutoConnectNum(), 0);
+    EXPECT_EQ(TopPopupName(), "GameExchange");
+
+    // Watched to the end: the prop is paid and the popup closes.
     ASSERT_TRUE(WatchAdAsked("showRewardAds"));
     EXPECT_NE(engine::GameObject::Find(host::kStandInAdObjectName), nullptr);
     Wait(2.2f);

@@ -135,6 +135,18 @@ TEST_F(SettingsAudioTest, PreviewStoresNothingCancelRestoresAndSaveStores) {
     EXPECT_EQ(SwitchPicture("AcctionAudio"), "Images/UI/Switches/SoundOn");
 }
 
+TEST_F(SettingsAudioTest, TheSwitchPicturesCatchUpWhenAPopupOfTheMapGoes) {
+    LoadScene("HomeScene");
+    LoadScene("LevelScene");
+    Press(LevelButton(1)->FindChild("Button"));
+    PZMGame::PlayerPrefs().SetInt("bgm_on", 0);  // changed behind the scene's back
+    EXPECT_EQ(SwitchPicture("BgmAudio"), "Images/UI/Switches/MusicOn");
+    Press(Find("PopupCanvas/PlayPopup/CloseBtn"));
+    Run(0.6f);
+    EXPECT_EQ(SwitchPicture("BgmAudio"), "Images/UI/Switches/MusicOff");
+    EXPECT_EQ(SwitchPicture("AcctionAudio"), "Images/UI/Switches/SoundOn");
+}
+
 TEST_F(SettingsAudioTest, ThePropLabelShowsTheThreeCountsInGreenBold) {
     EXPECT_EQ(PZMGame::CoinScript::CoinText(2, 2, 1),
               "<#4943ad>刷新地图:</color><b><#49b544>2</color></b> 自动消除:</color><b><#49b544>2</color></b>,"

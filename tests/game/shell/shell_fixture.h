@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/paths.h"
 #include "host/desktop_host.h"
 #include "logic/game_environment.h"
@@ -56,8 +57,6 @@ private:
 };
 
 }  // namespace shelltest
-
-#include "engine/core/component.h"
 
 namespace shelltest {
 

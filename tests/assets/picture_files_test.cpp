@@ -83,9 +83,9 @@ class PictureFiles : public ::testing::Test {
 };
 
 TEST_F(PictureFiles, EveryListedPictureDecodesWithAlphaAtItsSize) {
-  for (const auto& spec : AllPictures()) {
-    SCOPED_TRACE(spec.path);
-    const fs::path file = AssetsDir() / (spec.path + ".png");
+  for (const auto& picture : AllPictures()) {
+    SCOPED_TRACE(picture.path);
+    const fs::path file = AssetsDir() / (picture.path + ".png");
     ASSERT_TRUE(fs::exists(file)) << "missing " << file;
     EXPECT_TRUE(HasPngSignature(file));
     EXPECT_TRUE(FileHasAlphaChannel(file));
@@ -93,9 +93,9 @@ TEST_F(PictureFiles, EveryListedPictureDecodesWithAlphaAtItsSize) {
     ASSERT_TRUE(pic) << IMG_GetError();
     EXPECT_GT(pic->w, 0);
     EXPECT_GT(pic->h, 0);
-    if (spec.width > 0) {
-      EXPECT_EQ(pic->w, spec.width);
-      EXPECT_EQ(pic->h, spec.height);
+    if (picture.width > 0) {
+      EXPECT_EQ(pic->w, picture.width);
+      EXPECT_EQ(pic->h, picture.height);
     }
     const AlphaStats alpha = CountAlpha(pic.get());
     EXPECT_LT(alpha.transparent, alpha.total) << "picture is fully transparent";
@@ -141,7 +141,7 @@ TEST_F(PictureFiles, NoTwoAnimalsShareAPicture) {
 
 TEST_F(PictureFiles, EveryPictureInTheFolderIsAListedResource) {
   std::set<std::string> listed;
-  for (const auto& spec : AllPictures()) listed.insert(spec.path);
+  for (const auto& picture : AllPictures()) listed.insert(picture.path);
   const fs::path images = AssetsDir() / "Images";
   ASSERT_TRUE(fs::is_directory(images));
   for (const auto& entry : fs::recursive_directory_iterator(images)) {

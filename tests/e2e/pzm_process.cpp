@@ -24,7 +24,9 @@ PzmRun RunPzm(const std::string& script, const std::filesystem::path& dataDir,
     std::ofstream(scriptFile, std::ios::binary) << script;
 
     std::string command = std::string(viaStdin ? "cat " + Quote(scriptFile.string()) + " | " : "") +
-                          "PZM_LOG=off " + Quote(PZM_BINARY) + " --headless --script " +
+                          // A closed loopback port: the run never reaches a game server that
+                          // happens to be running on this machine.
+                          "PZM_LOG=off PZM_API_BASE=http://127.0.0.1:9/api/v1/ " + Quote(PZM_BINARY) + " --headless --script " +
                           (viaStdin ? std::string("-") : Quote(scriptFile.string())) + " --data-dir " +
                           Quote(dataDir.string());
     for (const std::string& flag : extraFlags) command += " " + Quote(flag);

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_rect.h"
 
+#include "game/common/toast_registry.h"
 #include "game/shell/game_level_btn_prefab.h"
 #include "game/shell/level_map_tables.h"
 #include "game/shell/play_popup_object.h"
@@ -189,6 +190,17 @@ TEST_F(LevelSceneTest, ALockedLevelOpensTheNoticeAndTouchesNothing) {
     Press(Find("PopupCanvas/LockedPopup/CloseBtn"));
     Run(0.6f);
     EXPECT_TRUE(OpenPopups().empty());
+}
+
+TEST_F(LevelSceneTest, ALevelWhoseBoardCannotBeMadeSaysSoInsteadOfAnEmptyPopup) {
+    LoadScene("LevelScene");
+    // The level map files vanish (a broken installation): nothing can be dealt.
+    PZMGame::SetDataFolders({assets_.path(), data_.path()});
+    Press(LevelButton(1)->FindChild("Button"));
+    EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_EQ(pzmtoast::VisibleTexts(), std::vector<std::string>{"关卡加载失败！"});
+    EXPECT_FALSE(PZMGame::PlayerPrefs().HasKey("currentGameLevel"));
+    EXPECT_FALSE(std::filesystem::exists(PZMGame::GameDataManager::MapInfoPersistencePath(1)));
 }
 
 TEST_F(LevelSceneTest, ClosingAPopupTwiceDestroysItOnceHalfASecondAfterTheFirstClose) {

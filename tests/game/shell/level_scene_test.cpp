@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/animator.h"
+#include "engine/core/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_rect.h"
@@ -245,6 +246,17 @@ TEST_F(LevelSceneTest, ATapOpensAButtonButADragOverItScrollsTheMapAndOpensNothin
     Run(2.0f);  // inertia runs out
     EXPECT_TRUE(OpenPopups().empty());
     EXPECT_LT(content->position().y, before.y);
+}
+
+TEST_F(LevelSceneTest, TheMouseWheelScrollsTheMap) {
+    LoadScene("LevelScene");
+    engine::GameObject* content = Find("Canvas/ScrollView/Viewport/Content");
+    const float before = content->position().y;
+    engine::Input::InjectPointerMove(540, 1000);
+    engine::Input::InjectScroll(0, 3);  // wheel up: towards the higher levels
+    Run(0.5f);
+    EXPECT_LT(content->position().y, before);
+    EXPECT_TRUE(OpenPopups().empty());
 }
 
 TEST_F(LevelSceneTest, TheMapOpensOnTheHighestOpenLevel) {

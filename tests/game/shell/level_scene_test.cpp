@@ -259,6 +259,30 @@ TEST_F(LevelSceneTest, TheMouseWheelScrollsTheMap) {
     EXPECT_TRUE(OpenPopups().empty());
 }
 
+TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItQuits) {
+    LoadScene("LevelScene");
+    Press(LevelButton(2)->FindChild("Button"));  // the locked notice
+    Press(LevelButton(1)->FindChild("Button"));  // the play popup over it
+    EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"LockedPopup", "PlayPopup"}));
+    auto escape = [&] {
+        engine::Input::InjectKeyDown(engine::Key::Escape);
+        app_->Step(1);
+        engine::Input::InjectKeyUp(engine::Key::Escape);
+        app_->Step(1);
+    };
+    escape();
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"LockedPopup"});
+    escape();
+    EXPECT_TRUE(OpenPopups().empty());
+    Run(0.6f);
+    escape();
+    Run(0.1f);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "HomeScene");
+    EXPECT_FALSE(app_->runtime().quitRequested());
+    escape();
+    EXPECT_TRUE(app_->runtime().quitRequested());
+}
+
 TEST_F(LevelSceneTest, TheMapOpensOnTheHighestOpenLevel) {
     for (int level : {1, 11, 21, 31, 44}) {
         for (int won = 1; won < level; ++won) SaveStars(won, 1);

@@ -23,7 +23,7 @@ std::string ToUtf8(JNIEnv* env, jstring text) {
 bool ClearedException(JNIEnv* env, const char* method) {
     if (!env->ExceptionCheck()) return false;
     env->ExceptionClear();
-    base::DebugLog(std::string("android host: ") + method + " threw");
+    base::DebugLog(std::string("android host: ") + method + " is missing or threw");
     return true;
 }
 
@@ -59,7 +59,7 @@ std::string AndroidHost::CallString(const char* method) {
     jclass type = env->GetObjectClass(activity_);
     jmethodID id = env->GetMethodID(type, method, "()Ljava/lang/String;");
     env->DeleteLocalRef(type);
-    if (id == nullptr || ClearedException(env, method)) return {};
+    if (ClearedException(env, method) || id == nullptr) return {};
     auto result = static_cast<jstring>(env->CallObjectMethod(activity_, id));
     if (ClearedException(env, method)) return {};
     std::string text = ToUtf8(env, result);
@@ -73,7 +73,7 @@ void AndroidHost::CallVoid(const char* method) {
     jclass type = env->GetObjectClass(activity_);
     jmethodID id = env->GetMethodID(type, method, "()V");
     env->DeleteLocalRef(type);
-    if (id == nullptr || ClearedException(env, method)) return;
+    if (ClearedException(env, method) || id == nullptr) return;
     env->CallVoidMethod(activity_, id);
     ClearedException(env, method);
 }
@@ -84,9 +84,9 @@ void AndroidHost::CallVoidString(const char* method, const std::string& arg) {
     jclass type = env->GetObjectClass(activity_);
     jmethodID id = env->GetMethodID(type, method, "(Ljava/lang/String;)V");
     env->DeleteLocalRef(type);
-    if (id == nullptr || ClearedException(env, method)) return;
+    if (ClearedException(env, method) || id == nullptr) return;
     jstring text = env->NewStringUTF(arg.c_str());
-    if (text == nullptr || ClearedException(env, method)) return;
+    if (ClearedException(env, method) || text == nullptr) return;
     env->CallVoidMethod(activity_, id, text);
     ClearedException(env, method);
     env->DeleteLocalRef(text);
@@ -110,7 +110,7 @@ void AndroidHost::showBannerAds(int position) {
     jclass type = env->GetObjectClass(activity_);
     jmethodID id = env->GetMethodID(type, "showBannerAds", "(I)V");
     env->DeleteLocalRef(type);
-    if (id == nullptr || ClearedException(env, "showBannerAds")) return;
+    if (ClearedException(env, "showBannerAds") || id == nullptr) return;
     env->CallVoidMethod(activity_, id, static_cast<jint>(position));
     ClearedException(env, "showBannerAds");
 }

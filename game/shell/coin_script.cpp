@@ -16,8 +16,16 @@ std::string CoinScript::CoinText(int refreshMap, int autoConnect, int useBomb) {
 void CoinScript::Start() { RefreshUI(); }
 
 void CoinScript::RefreshUI() {
-    if (engine::Label* label = coinNumberLabel.Get())
-        label->text = CoinText(GameData::RefreshMapNum(), GameData::AutoConnectNum(), GameData::UseBombNum());
+    shown_[0] = GameData::RefreshMapNum();
+    shown_[1] = GameData::AutoConnectNum();
+    shown_[2] = GameData::UseBombNum();
+    if (engine::Label* label = coinNumberLabel.Get()) label->text = CoinText(shown_[0], shown_[1], shown_[2]);
+}
+
+void CoinScript::Update() {
+    if (shown_[0] != GameData::RefreshMapNum() || shown_[1] != GameData::AutoConnectNum() ||
+        shown_[2] != GameData::UseBombNum())
+        RefreshUI();
 }
 
 }  // namespace PZMGame

@@ -24,6 +24,12 @@ public:
 
 protected:
     void Start() override;
+    // Rewrites the label when a count changed elsewhere (the shop popup over
+    // the home screen pays props while this label stays on screen).
+    void Update() override;
+
+private:
+    int shown_[3] = {-1, -1, -1};
 };
 
 }  // namespace PZMGame

@@ -9,6 +9,7 @@
 #include "game/shell/audio_manager.h"
 #include "game/shell/coin_script.h"
 #include "game/shell/game_setting.h"
+#include "logic/game_data.h"
 #include "tests/game/shell/scene_fixture.h"
 
 namespace {
@@ -158,6 +159,9 @@ TEST_F(SettingsAudioTest, ThePropLabelShowsTheThreeCountsInGreenBold) {
     engine::GameObject* label = Find("Canvas/CoinPill/CoinLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<engine::Label>()->text, PZMGame::CoinScript::CoinText(0, 7, 12));
+    PZMGame::GameData::UpdateRefreshMapNum(1);  // a prop paid while the label is on screen
+    app_->Step(1);
+    EXPECT_EQ(label->GetComponent<engine::Label>()->text, PZMGame::CoinScript::CoinText(1, 7, 12));
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ detail::CoroutineAwait Coroutine::promise_type::await_transform(WaitRealSeconds 
     return {};
 }
 
-detail::CoroutineAwait Coroutine::promise_type::await_transform(WaitUntil wait) {
+detail::CoroutineAwait Coroutine::promise_type::await_transform(WaitUntil& wait) {
     task->wait = detail::CoroutineTask::Wait::Predicate;
-    task->predicate = std::move(wait.predicate);
+    task->predicate = wait.predicate;
     Runtime::Current().coroutines().BeginWait(*task);
     return {};
 }

@@ -5,7 +5,8 @@
 //       co_await engine::NextFrame();
 //       co_await engine::WaitSeconds(0.5f);        // game time (scaled)
 //       co_await engine::WaitRealSeconds(1);       // unscaled time
-//       co_await engine::WaitUntil([&] { return done; });
+//       engine::WaitUntil untilDone([&] { return done; });
+//       co_await untilDone;                        // named: see WaitUntil
 //       co_await OtherRoutine();                   // runs it, waits for its end
 //   }
 //   StartCoroutine(Blink());
@@ -42,6 +43,10 @@ struct WaitSeconds {
 struct WaitRealSeconds {
     float seconds;
 };
+// Awaited by name only: GCC 12 destroys the temporaries of a co_await
+// expression twice, so an inline `co_await WaitUntil([d] { ... })` whose
+// lambda owns something (a shared_ptr captured by value) frees it twice. The
+// rvalue form is therefore refused at compile time.
 struct WaitUntil {
     std::function<bool()> predicate;
 };
@@ -79,7 +84,8 @@ public:
         detail::CoroutineAwait await_transform(NextFrame wait);
         detail::CoroutineAwait await_transform(WaitSeconds wait);
         detail::CoroutineAwait await_transform(WaitRealSeconds wait);
-        detail::CoroutineAwait await_transform(WaitUntil wait);
+        detail::CoroutineAwait await_transform(WaitUntil& wait);
+        detail::CoroutineAwait await_transform(WaitUntil&& wait) = delete;
         detail::CoroutineAwait await_transform(Coroutine&& child);
         detail::CoroutineAwait await_transform(const CoroutineRef& other);
     };

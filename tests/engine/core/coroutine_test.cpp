@@ -37,7 +37,8 @@ struct Host : engine::Component {
         log->push_back("after 0.5 game s");
         co_await engine::WaitRealSeconds(0.5f);
         log->push_back("after 0.5 real s");
-        co_await engine::WaitUntil([this] { return flag; });
+        engine::WaitUntil untilFlag{[this] { return flag; }};
+        co_await untilFlag;
         log->push_back("flag seen");
     }
 

@@ -23,6 +23,10 @@ bool Input::GetMouseButtonUp(int button) {
 Vec2 Input::mousePosition() { return State().position; }
 Vec2 Input::mouseScrollDelta() { return State().scroll; }
 bool Input::GetKeyDown(Key key) { return ValidKey(key) && State().keyDown[KeyIndex(key)]; }
+
+void Input::ConsumeKey(Key key) {
+    if (ValidKey(key)) State().keyDown[KeyIndex(key)] = false;
+}
 bool Input::GetKey(Key key) { return ValidKey(key) && State().keyHeld[KeyIndex(key)]; }
 bool Input::GetKeyUp(Key key) { return ValidKey(key) && State().keyUp[KeyIndex(key)]; }
 

@@ -60,6 +60,9 @@ public:
     static const std::vector<PointerEvent>& pointerEvents();
     static void ConsumePointer();
     static bool pointerConsumed();
+    // A modal layer (a pre-update hook) takes a key press for this frame, so
+    // components updated after it no longer see it go down.
+    static void ConsumeKey(Key key);
 
     // Injection (queued until the next input step).
     static void InjectPointerDown(float x, float y, int button = 0);

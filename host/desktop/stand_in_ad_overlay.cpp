@@ -4,7 +4,9 @@
 
 #include "base/log.h"
 #include "engine/core/host_messages.h"
+#include "engine/core/input.h"
 #include "engine/core/objects.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -55,6 +57,19 @@ const Color kInk = Color::FromBytes(240, 240, 250);
 const Color kMuted = Color::FromBytes(180, 186, 210);
 
 }  // namespace
+
+void StandInAdOverlay::Start() {
+    backKeyHook_ = engine::Runtime::Current().AddPreUpdateHook([this] {
+        if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+        engine::Input::ConsumeKey(engine::Key::Escape);
+        CloseEarly();
+    });
+}
+
+void StandInAdOverlay::OnDestroy() {
+    if (backKeyHook_ == 0) return;
+    if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) runtime->RemoveHook(backKeyHook_);
+}
 
 void StandInAdOverlay::Update() {
     if (finished_) return;

@@ -8,8 +8,10 @@
 //
 // The callbacks go through the host message queue, as a phone's would, and
 // arrive at the start of the next frame. The overlay survives scene loads,
-// blocks taps to everything below it and removes itself when it ends.
+// blocks taps and the back key (Escape, which closes it early) to everything
+// below it, and removes itself when it ends.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -37,11 +39,16 @@ public:
     void ShowRemaining();
 
 protected:
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Finish(bool watched);
     bool finished_ = false;
+    // Takes Escape before any scene component sees it (a phone's back key
+    // closes the ad, not the popup under it, whose reward would be lost).
+    uint32_t backKeyHook_ = 0;
 };
 
 // The overlay's name, for tests and the script driver.

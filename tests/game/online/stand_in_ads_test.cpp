@@ -82,6 +82,30 @@ TEST_F(StandInAdsTest, ClosedEarlyOnlyCloses) {
     EXPECT_EQ(recorder_->received, (std::vector<std::string>{"adsClose"}));
 }
 
+// The back key belongs to the ad while it runs: it closes the ad early, and a
+// component below (a popup that would close on Escape) never sees it.
+TEST_F(StandInAdsTest, EscapeClosesTheAdAndReachesNothingBelowIt) {
+    struct EscapeWatcher : engine::Component {
+        int seen = 0;
+        void Update() override { seen += engine::Input::GetKeyDown(engine::Key::Escape) ? 1 : 0; }
+    };
+    auto* watcher = engine::CreateObject("Popup")->AddComponent<EscapeWatcher>();
+    InstallStandInAds(desktop_, {StandInAdMode::Overlay, 3});
+    desktop_.showRewardAds("GameExchange");
+    Run(1);
+    engine::Input::InjectKeyDown(engine::Key::Escape);
+    Run(0.2f);
+    engine::Input::InjectKeyUp(engine::Key::Escape);
+    Run(0.2f);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(recorder_->received, (std::vector<std::string>{"adsClose"}));
+    EXPECT_EQ(watcher->seen, 0);
+
+    engine::Input::InjectKeyDown(engine::Key::Escape);
+    Run(0.1f);
+    EXPECT_EQ(watcher->seen, 1) << "with no ad up the key reaches the scene again";
+}
+
 TEST_F(StandInAdsTest, WithAdsOffEveryRequestIsAnsweredNoRewardAds) {
     const struct {
         std::optional<std::string> setting;

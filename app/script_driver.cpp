@@ -1,6 +1,9 @@
 #include "app/script_driver.h"
 
+#include <chrono>
+#include <cmath>
 #include <ostream>
+#include <thread>
 
 #include "app/state_dump.h"
 #include "engine/core/game_object.h"
@@ -11,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "game/online/net_client.h"
 #include "logic/game_environment.h"
 
 #ifdef PZM_HAVE_GAME_SCENE
@@ -22,6 +26,8 @@ namespace pzm {
 namespace {
 
 constexpr int kSceneLoadFrameLimit = 600;
+// A loopback server answers within a few milliseconds.
+constexpr std::chrono::milliseconds kRealTimePerBusyFrame{2};
 
 bool NameMatches(const engine::GameObject& o, const std::string& name) {
     if (name.find('/') == std::string::npos) return o.name == name;
@@ -47,19 +53,27 @@ int ScriptDriver::Run(const ParsedScript& script) {
     return 0;
 }
 
+void ScriptDriver::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const NetClient* client = NetClient::Shared();
+        if (client != nullptr && client->IsBusy) std::this_thread::sleep_for(kRealTimePerBusyFrame);
+        app_.Step(1);
+    }
+}
+
 std::string ScriptDriver::Execute(const ScriptCommand& c) {
     const auto& a = c.args;
     if (c.name == "scene") return LoadScene(a[0]);
     if (c.name == "wait") {
         const float seconds = std::stof(a[0]);
         if (seconds < 0) return "wait needs a time of 0 or more";
-        app_.StepSeconds(seconds);
+        StepFrames(static_cast<int>(std::ceil(seconds / app_.frameSeconds() - 1e-4f)));
         return {};
     }
     if (c.name == "frames") {
         const int frames = std::stoi(a[0]);
         if (frames < 0) return "frames needs a count of 0 or more";
-        app_.Step(frames);
+        StepFrames(frames);
         return {};
     }
     if (c.name == "tap") {

@@ -30,6 +30,10 @@ private:
     std::string LoadScene(const std::string& name);
     std::string TapCell(int col, int row);
     std::string Press(const std::string& name);
+    // Runs frames of the fixed game step. While a server request is in flight
+    // each frame also lets a moment of real time pass, so an answer from a
+    // real server can arrive within a scripted wait as it would on a device.
+    void StepFrames(int frames);
 
     engine::HeadlessApp& app_;
     std::ostream& out_;

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kSceneLoadFrameLimit = 600;
 // A loopback server answers within a few milliseconds.
-constexpr std::chrono::milliseconds kRealTimePerBusyFrame{2};
+constexpr std::chrono::milliseconds kRealTimePerBusyFrame{5};
 
 bool NameMatches(const engine::GameObject& o, const std::string& name) {
     if (name.find('/') == std::string::npos) return o.name == name;

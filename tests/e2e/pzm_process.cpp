@@ -17,16 +17,14 @@ std::string Quote(const std::string& text) {
 }  // namespace
 
 PzmRun RunPzm(const std::string& script, const std::filesystem::path& dataDir,
-              const std::vector<std::string>& extraFlags, bool viaStdin) {
+              const std::vector<std::string>& extraFlags, bool viaStdin, const std::string& apiBase) {
     std::filesystem::create_directories(dataDir);
     const std::filesystem::path scriptFile = dataDir / "test-script.txt";
     const std::filesystem::path errorFile = dataDir / "test-stderr.txt";
     std::ofstream(scriptFile, std::ios::binary) << script;
 
     std::string command = std::string(viaStdin ? "cat " + Quote(scriptFile.string()) + " | " : "") +
-                          // A closed loopback port: the run never reaches a game server that
-                          // happens to be running on this machine.
-                          "PZM_LOG=off PZM_API_BASE=http://127.0.0.1:9/api/v1/ " + Quote(PZM_BINARY) + " --headless --script " +
+                          "PZM_LOG=off PZM_API_BASE=" + Quote(apiBase) + " " + Quote(PZM_BINARY) + " --headless --script " +
                           (viaStdin ? std::string("-") : Quote(scriptFile.string())) + " --data-dir " +
                           Quote(dataDir.string());
     for (const std::string& flag : extraFlags) command += " " + Quote(flag);

@@ -17,8 +17,12 @@ struct PzmRun {
 
 // `script` is the text of the script; extra flags go after the defaults
 // (--headless, --script, --data-dir). With viaStdin the script is piped in
-// as "--script -".
+// as "--script -". The game talks to the server at `apiBase`; by default a
+// closed loopback port, so a run never reaches a game server that happens to
+// be running on this machine.
+inline constexpr const char* kNoServer = "http://127.0.0.1:9/api/v1/";
 PzmRun RunPzm(const std::string& script, const std::filesystem::path& dataDir,
-              const std::vector<std::string>& extraFlags = {}, bool viaStdin = false);
+              const std::vector<std::string>& extraFlags = {}, bool viaStdin = false,
+              const std::string& apiBase = kNoServer);
 
 }  // namespace e2e

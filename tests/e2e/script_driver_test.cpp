@@ -6,6 +6,10 @@
 #include "tests/base/temp_folder.h"
 #include "tests/e2e/pzm_process.h"
 
+#ifdef PZM_E2E_WITH_SERVER
+#include "server/server_process.h"
+#endif
+
 namespace {
 
 using nlohmann::json;
@@ -68,3 +72,23 @@ TEST(ScriptDriver, FrenchFallsBackToEnglishAndTheLevelFlagStartsTheGame) {
 }
 
 }  // namespace
+
+#ifdef PZM_E2E_WITH_SERVER
+// A scripted wait lets real time pass while a request is out, so the home
+// scene's registration with a real server lands within a few seconds of game time.
+TEST(ScriptDriver, ARealServersAnswerLandsWithinAScriptedWait) {
+    base::testing::TempFolder data;
+    std::string error;
+    server::ServerLaunch launch;
+    launch.binary = PZM_SERVER_BINARY;
+    launch.database = data.path() / "server.db";
+    auto server = server::ServerProcess::Start(launch, error);
+    ASSERT_NE(server, nullptr) << error;
+    const e2e::PzmRun run =
+        e2e::RunPzm("scene HomeScene\nwait 0.5\ndump\n", data.path() / "game", {}, false, server->ApiBase());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_FALSE(run.dumps[0]["prefs"].value("nickname", std::string()).empty()) << run.dumps[0]["prefs"].dump();
+    EXPECT_FALSE(run.dumps[0]["prefs"].value("userid-game", std::string()).empty());
+}
+#endif

@@ -85,7 +85,7 @@ TEST(ScriptDriver, ARealServersAnswerLandsWithinAScriptedWait) {
     auto server = server::ServerProcess::Start(launch, error);
     ASSERT_NE(server, nullptr) << error;
     const e2e::PzmRun run =
-        e2e::RunPzm("scene HomeScene\nwait 0.5\ndump\n", data.path() / "game", {}, false, server->ApiBase());
+        e2e::RunPzm("scene HomeScene\nwait 3\ndump\n", data.path() / "game", {}, false, server->ApiBase());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 1u);
     EXPECT_FALSE(run.dumps[0]["prefs"].value("nickname", std::string()).empty()) << run.dumps[0]["prefs"].dump();

@@ -59,6 +59,34 @@ TEST(MapFileProblems, CatchesEachFault) {
     for (const Case& c : cases) EXPECT_FALSE(MapFileProblems(c.text, ClassNamed(c.folder)).empty()) << c.what;
 }
 
+// The game centres a board by its tallest single column and widest single row,
+// not by the tiles' bounding box. Both boards below fit the band by their row
+// count, yet the layout pushes tiles off the screen.
+TEST(MapFileProblems, PlacesTheTilesWithTheGamesLayout) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string_view problem;  // empty: the board is in sight
+    };
+    const Case cases[] = {
+        {"a stem above the block: the tallest column is shorter than the board, so the board is drawn "
+         "half a cell low",
+         "1,0,0\n1,1,1\n0,1,1\n0,1,1\n", "into the bottom bar"},
+        {"a column that runs the board's full height keeps it centred", "1,0,0\n1,1,1\n1,1,1\n1,0,0\n", ""},
+        {"a staircase: no row spans the width, so the board is drawn half a cell right",
+         "1,1,0\n1,1,0\n0,1,1\n0,1,1\n", "past the right side"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> problems = MapFileProblems(c.text, ClassNamed("iPhone"));
+        if (c.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << c.what << ": " << problems[0];
+    }
+}
+
 TEST(DeviceClasses, AgreeWithTheGamesChoiceOfFolder) {
     for (const DeviceClass& deviceClass : DeviceClasses())
         EXPECT_EQ(PZMGame::DeviceClassPrefix(deviceClass.screenWidth, deviceClass.screenHeight),

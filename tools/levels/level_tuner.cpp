@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "tools/levels/board_placement.h"
 #include "tools/levels/device_classes.h"
 
 namespace PZMTools {
@@ -31,9 +33,25 @@ int Tolerance(int aimedTiles, int widening) {
     return std::max(2, aimedTiles / 10) * widening;
 }
 
-// The drawings of one texture near the aimed tile count, closest first.
+// The game centres a drawing by its widest single row, so one whose rows are
+// all much narrower than the drawing (a diagonal sash) is drawn off centre,
+// possibly past the side of the screen. Empty columns beside it make the cells
+// smaller and give it room; the layout then shows it the same whichever side
+// they are on. None when no count of columns with tappable cells brings every
+// tile into sight.
+std::optional<TileMask> WidenedIntoSight(const TileMask& mask, const DeviceClass& deviceClass) {
+    for (int extra = 1; FitsScreen(deviceClass, mask.cols() + extra, mask.rows()); ++extra) {
+        TileMask wider = mask.WithEmptyColumns(extra / 2, extra - extra / 2);
+        if (TilesInSight(deviceClass, wider.ToLevelCells())) return wider;
+    }
+    return std::nullopt;
+}
+
+// The drawings of one texture near the aimed tile count, closest first. With
+// `widen`, a drawing the layout pushes past the screen's side is given empty
+// columns instead of being dropped.
 std::vector<Candidate> GridsForTexture(const LevelAim& aim, const DeviceClass& deviceClass, Texture texture,
-                                       int widening) {
+                                       int widening, bool widen) {
     const ShapeDesign design{aim.outline, texture};
     std::vector<Candidate> found;
     for (int cols = MinColumns(aim.outline); cols <= MaxColumns(deviceClass); ++cols) {
@@ -44,8 +62,14 @@ std::vector<Candidate> GridsForTexture(const LevelAim& aim, const DeviceClass& d
             TileMask mask = DrawDesign(design, cols, rows).Trimmed();
             mask.MakeTileCountEven();
             // Trimming empty columns widens the cells, which may push the rows
-            // out of the band.
+            // out of the band; and the game centres by the tallest column and
+            // the widest row, which may push a lopsided drawing under a bar.
             if (!FitsScreen(deviceClass, mask.cols(), mask.rows())) continue;
+            if (!TilesInSight(deviceClass, mask.ToLevelCells())) {
+                std::optional<TileMask> wider = widen ? WidenedIntoSight(mask, deviceClass) : std::nullopt;
+                if (!wider) continue;
+                mask = std::move(*wider);
+            }
             const int tiles = mask.TileCount();
             if (tiles < aim.fewestTiles || tiles > aim.mostTiles ||
                 std::abs(tiles - aim.tiles) > Tolerance(aim.tiles, widening))
@@ -62,16 +86,23 @@ std::vector<Candidate> GridsForTexture(const LevelAim& aim, const DeviceClass& d
     return found;
 }
 
-std::vector<Candidate> Candidates(const LevelAim& aim, const DeviceClass& deviceClass) {
+std::vector<Candidate> Candidates(const LevelAim& aim, const DeviceClass& deviceClass, bool widen) {
     std::vector<Candidate> all;
     for (int widening = 1; all.empty() && widening <= 8; ++widening)
         for (Texture texture : AllTextures()) {
             if (texture != Texture::Solid && !TakesTextures(aim.outline)) continue;
-            auto grids = GridsForTexture(aim, deviceClass, texture, widening);
+            auto grids = GridsForTexture(aim, deviceClass, texture, widening, widen);
             all.insert(all.end(), std::make_move_iterator(grids.begin()),
                        std::make_move_iterator(grids.end()));
         }
     return all;
+}
+
+// Drawings that fill their grid come first; empty side columns only when the
+// outline has no such drawing on this screen.
+std::vector<Candidate> Candidates(const LevelAim& aim, const DeviceClass& deviceClass) {
+    std::vector<Candidate> all = Candidates(aim, deviceClass, false);
+    return all.empty() ? Candidates(aim, deviceClass, true) : all;
 }
 
 // Lower is better: distance from the aimed share first, then from the aimed

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "logic/level_map_file.h"
+#include "tools/levels/board_placement.h"
 
 namespace PZMTools {
 namespace {
@@ -41,6 +42,27 @@ void CheckSpelling(std::string_view text, std::vector<std::string>& problems) {
     }
 }
 
+// The game centres by the tallest column and the widest row, so a lopsided
+// drawing can land partly under a bar or off the side of the screen.
+void CheckPlacement(const DeviceClass& deviceClass, const PZMGame::LevelCells& cells,
+                    std::vector<std::string>& problems) {
+    const TileReach reach = TileReachOf(deviceClass, cells);
+    if (TilesInSight(reach)) return;
+    const struct {
+        float by;
+        const char* where;
+    } edges[] = {{reach.pastTop, "into the top bar"},
+                 {reach.pastBottom, "into the bottom bar"},
+                 {reach.pastLeft, "past the left side"},
+                 {reach.pastRight, "past the right side"}};
+    for (const auto& edge : edges)
+        if (edge.by > kPlacementSlack)
+            problems.push_back(
+                base::Format("as the game lays the board out, tiles reach {0} world units {1} "
+                             "of the {2} screen",
+                             edge.by, edge.where, deviceClass.folder));
+}
+
 void CheckBoard(const PZMGame::LevelCells& cells, const DeviceClass& deviceClass,
                 std::vector<std::string>& problems) {
     int tiles = 0;
@@ -54,6 +76,8 @@ void CheckBoard(const PZMGame::LevelCells& cells, const DeviceClass& deviceClass
     if (!FitsScreen(deviceClass, cols, rows))
         problems.push_back(
             base::Format("a {0} x {1} board does not fit the {2} screen", cols, rows, deviceClass.folder));
+    else
+        CheckPlacement(deviceClass, cells, problems);
 }
 }  // namespace
 

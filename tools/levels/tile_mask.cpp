@@ -27,6 +27,13 @@ TileMask TileMask::Trimmed() const {
     return trimmed;
 }
 
+TileMask TileMask::WithEmptyColumns(int left, int right) const {
+    TileMask wider(cols_ + left + right, rows_);
+    for (int y = 0; y < rows_; ++y)
+        for (int x = 0; x < cols_; ++x) wider.set(x + left, y, at(x, y));
+    return wider;
+}
+
 void TileMask::MakeTileCountEven() {
     if (TileCount() % 2 == 0) return;
     // Distances in doubled units so that a half-cell centre stays exact.

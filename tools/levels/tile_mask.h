@@ -25,6 +25,9 @@ public:
     // centres the tiles anyway, and every column kept makes the cells smaller.
     TileMask Trimmed() const;
 
+    // The same drawing with `left` and `right` empty columns beside it.
+    TileMask WithEmptyColumns(int left, int right) const;
+
     // An even tile count for pairs: with an odd count, the tile nearest the
     // middle of the centre column (or of the board) goes, which keeps a
     // left-right mirror drawing symmetric.

@@ -3,6 +3,8 @@
 // new stars.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "logic/game_data_manager.h"
@@ -16,14 +18,20 @@ namespace {
 using nlohmann::json;
 
 // Deals the level into the player folder the way the play popup would, and
-// returns the script lines that clear it pair by pair.
+// returns the script lines that clear it pair by pair. Deals are random and a
+// few cannot be cleared without props, so such a deal is thrown away and the
+// level dealt again.
 std::string WinningTaps(int level) {
-    PZMGame::GameDataManager::PreloadGameMap(level);
-    const auto board = PZMGame::GameDataManager::BaseMapInfoByLevels(level);
-    EXPECT_TRUE(board) << level;
-    if (!board) return {};
-    const auto order = e2e::SolveBoard(*board);
-    EXPECT_TRUE(order) << "no way to clear level " << level;
+    std::optional<std::vector<e2e::TilePair>> order;
+    for (int attempt = 0; attempt < 50 && !order; ++attempt) {
+        PZMGame::GameDataManager::PreloadGameMap(level);
+        const auto board = PZMGame::GameDataManager::BaseMapInfoByLevels(level);
+        EXPECT_TRUE(board) << level;
+        if (!board) return {};
+        order = e2e::SolveBoard(*board);
+        if (!order) std::filesystem::remove(PZMGame::GameDataManager::MapInfoPersistencePath(level));
+    }
+    EXPECT_TRUE(order) << "no deal of level " << level << " could be cleared";
     std::ostringstream taps;
     for (const auto& [a, b] : order.value_or(std::vector<e2e::TilePair>{}))
         taps << "tapcell " << a.x << " " << a.y << "\ntapcell " << b.x << " " << b.y << "\nwait 0.45\n";

@@ -85,7 +85,9 @@ TEST_F(AdRoad, TheExchangePopupGrantsReportsAndClosesOnlyAfterTheReward) {
 TEST_F(AdRoad, TheStandInAdPaysThePropAndTheLevelEndsWithAnInterstitial) {
     UseStandInAds(2);
     PZMGame::PlayerPrefs().SetInt(keys::kAutoConnect, 0);
-    StartLevel(1);
+    // Deals are random and a few cannot be cleared without props: the level
+    // is dealt again until this one can be won.
+    ASSERT_TRUE(StartLevelWhere(1, [&] { return !PlanClearingPairs().empty(); }));
     Press("AutoConnectBtn");
 
     // Closed early by a tap on its button: nothing is paid, the popup stays.

@@ -10,7 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "game/play/game_scene_manager.h"
-#include "logic/game_data_manager.h"
+#include "logic/board_layout.h"
 
 namespace PZMGame {
 
@@ -18,12 +18,12 @@ std::vector<engine::Vec3> GameSceneManager::LineVertices(const PointPath& lineLi
     const int cols = mapInfo.colCount();
     const int rows = mapInfo.rowCount();
     const float begY = marginTop + (marginTop + std::fabs(marginBottom) -
-                                    GameDataManager::BlockWidth(cols) * static_cast<float>(rows)) *
+                                    BlockWidth(layoutView_, cols) * static_cast<float>(rows)) *
                                        -0.5f;
     std::vector<engine::Vec3> vertices;
     vertices.reserve(lineList.size());
     for (const GridPoint& point : lineList) {
-        const Rect rect = GameDataManager::BlockRectByRowCol(point, mapInfo, begY);
+        const Rect rect = BlockRectByRowCol(layoutView_, point, mapInfo, begY);
         float fx = 0.5f;
         float fy = 0.5f;
         if (point.x < 0) {

@@ -15,7 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/play/board_fit.h"
 #include "game/play/shell_services.h"
+#include "logic/board_layout.h"
 #include "logic/connection_rule.h"
 #include "logic/game_data_manager.h"
 #include "logic/game_environment.h"
@@ -103,9 +105,13 @@ void GameSceneManager::InitGameData() {
         return;
     }
     mapInfo = std::move(*board);
+    layoutView_ = FitBoardView(CurrentCameraView(), mapInfo, marginTop, marginBottom);
+    if (layoutView_.screenWidth != CurrentCameraView().screenWidth)
+        base::DebugLog(base::Format("level {0} is laid out {1} pixels wide to fit between the bars",
+                                    gameLevels, layoutView_.screenWidth));
     m_blockInfoList.clear();
-    for (auto& row : GameDataManager::BlockInfoListByBaseInfo(mapInfo, GameDataManager::MarginLeft(),
-                                                              marginTop, marginBottom)) {
+    for (auto& row : BlockInfoListByBaseInfo(layoutView_, mapInfo, GameDataManager::MarginLeft(), marginTop,
+                                             marginBottom)) {
         auto& liveRow = m_blockInfoList.emplace_back();
         liveRow.reserve(row.size());
         for (const BlockInfo& cell : row) liveRow.emplace_back(cell);

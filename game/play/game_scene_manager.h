@@ -30,6 +30,7 @@
 #include "game/play/live_block_info.h"
 #include "game/popup/game_status_owner.h"
 #include "logic/board.h"
+#include "logic/camera_view.h"
 
 namespace engine {
 class Image;
@@ -147,6 +148,10 @@ public:
     void adsClose(const std::string& info);
     void noRewardAds(const std::string& info);
 
+    // The view the board is laid out for: the camera's, or a narrower one
+    // when the board would otherwise reach under the bars.
+    const CameraView& layoutView() const { return layoutView_; }
+
     // --- keyboard (desktop) -----------------------------------------------------
     std::optional<GridPoint> keyboardCursor() const { return cursor_; }
 
@@ -174,6 +179,7 @@ private:
     void UpdateCursorView();
     bool CloseTopPopup();
 
+    CameraView layoutView_;
     std::optional<GridPoint> preSelected_;
     bool boardReady_ = false;
     bool boardDrawn_ = false;

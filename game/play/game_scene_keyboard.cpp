@@ -7,9 +7,9 @@
 
 #include "engine/core/input.h"
 #include "engine/core/objects.h"
-#include "engine/core/resources.h"
 #include "engine/core/time.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "game/play/game_scene_manager.h"
 #include "game/popup/game_pop_status.h"
 #include "game/popup/popup_object.h"
@@ -19,6 +19,7 @@ namespace PZMGame {
 
 namespace {
 constexpr engine::Color kCursorColor{0.45f, 0.85f, 1.0f, 0.95f};  // cool, unlike the gold selection
+constexpr float kCursorWidth = 0.08f;                             // share of the cell's side
 constexpr float kStuckPulsePeriod = 1.2f;                         // seconds per breath
 constexpr float kStuckPulseDepth = 0.07f;                         // share of the button's size
 }  // namespace
@@ -73,21 +74,41 @@ void GameSceneManager::MoveCursor(int dx, int dy) {
     UpdateCursorView();
 }
 
+// The highlight is a frame around the cell, so it never looks like the
+// selection's bubble: a tile can be highlighted, selected, or both, and the
+// player tells them apart at a glance.
 void GameSceneManager::UpdateCursorView() {
     LiveBlockInfo* cell = cursor_ ? cellAt(*cursor_) : nullptr;
     if (cell == nullptr) return;
     engine::GameObject* view = cursorView_.Get();
     if (view == nullptr) {
         view = engine::CreateObject("KeyboardCursor");
-        auto* renderer = view->AddComponent<engine::SpriteRenderer>();
-        renderer->sprite = engine::Resources::LoadSprite(LiveBlockInfo::kBubbleSprite);
-        renderer->color = kCursorColor;
-        renderer->sortingOrder = 3;
+        auto* frame = view->AddComponent<engine::LineRenderer>();
+        frame->startColor = kCursorColor;
+        frame->endColor = kCursorColor;
+        frame->numCornerVertices = 4;
+        frame->material = engine::Material::Create("Sprites/Default");
+        frame->sortingOrder = 3;  // over the tile and its bubble, under the line
         cursorView_ = view;
     }
+    auto* frame = view->GetComponent<engine::LineRenderer>();
+    if (frame == nullptr) return;
+    const Rect& r = cell->rect;
+    const float width = r.width * kCursorWidth;
+    const float inset = cell->paddingWidth + width * 0.5f;
+    const float left = r.x + inset, right = r.x + r.width - inset;
+    const float bottom = r.y + inset, top = r.y + r.height - inset;
+    const float middle = r.x + r.width * 0.5f;
+    // Closed from the middle of the top edge, so the two ends meet on a
+    // straight stretch and no corner shows a seam.
+    frame->widthMultiplier = width;
+    frame->SetPositions({{middle, top, 0},
+                         {right, top, 0},
+                         {right, bottom, 0},
+                         {left, bottom, 0},
+                         {left, top, 0},
+                         {middle, top, 0}});
     view->SetPosition(cell->cellCentre());
-    const float scale = cell->TileScale() * 1.08f;
-    view->localScale = {scale, scale, 1};
 }
 
 void GameSceneManager::BoardChanged() {

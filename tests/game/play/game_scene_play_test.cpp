@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "engine/render/line_renderer.h"
 #include "game/common/pzm_data.h"
 #include "logic/game_data_manager.h"
 #include "tests/game/play/game_scene_fixture.h"
@@ -319,10 +320,22 @@ TEST_F(GameSceneTest, ArrowKeysAndEnterTapTheHighlightedTile) {
     press(engine::Key::Right);
     ASSERT_TRUE(manager()->keyboardCursor());
     const GridPoint start = *manager()->keyboardCursor();
-    EXPECT_NE(engine::GameObject::Find("KeyboardCursor"), nullptr);
     press(engine::Key::Return);
     Wait(0.5f);
     EXPECT_EQ(manager()->preSelectedPoint(), start);
+
+    // The highlight is a frame inside its cell, unlike the selection's bubble.
+    engine::GameObject* cursor = engine::GameObject::Find("KeyboardCursor");
+    ASSERT_NE(cursor, nullptr);
+    auto* frame = cursor->GetComponent<engine::LineRenderer>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(cursor->GetComponent<engine::SpriteRenderer>(), nullptr);
+    const Rect cell = Cell(start).rect;
+    ASSERT_FALSE(frame->positions().empty());
+    for (const engine::Vec3& p : frame->positions()) {
+        EXPECT_TRUE(p.x > cell.x && p.x < cell.x + cell.width && p.y > cell.y && p.y < cell.y + cell.height)
+            << p.x << "," << p.y;
+    }
 }
 
 TEST_F(GameSceneTest, LevelWithoutBoardReturnsToTheLevelSelectionWithAToast) {

@@ -152,9 +152,15 @@ GameObject* ExchangePopup() {
     return root;
 }
 
+// The game places the burst at a fifth of its size; its picture is drawn
+// twice as large below that, so the burst reads on a 3 x 3 board's large
+// cells and, fading as it grows, stays small enough on the biggest boards.
 GameObject* Explosion() {
     GameObject* burst = engine::CreateObject("Explosion");
-    auto* renderer = burst->AddComponent<engine::SpriteRenderer>();
+    GameObject* picture = engine::CreateObject("Burst");
+    picture->SetParent(burst, false);
+    picture->localScale = {2, 2, 1};
+    auto* renderer = picture->AddComponent<engine::SpriteRenderer>();
     renderer->sortingOrder = 6;
     auto* frames = burst->AddComponent<ExplosionBurst>();
     for (int i = 0; i < 6; ++i)

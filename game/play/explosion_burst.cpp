@@ -25,7 +25,7 @@ void ExplosionBurst::Update() {
 }
 
 void ExplosionBurst::ShowFrame(size_t index, float alpha) {
-    auto* renderer = GetComponent<engine::SpriteRenderer>();
+    auto* renderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
     if (renderer == nullptr || index >= frames_.size()) return;
     renderer->sprite = frames_[index];
     renderer->color.a = alpha;

@@ -1,7 +1,7 @@
 #pragma once
-// ExplosionBurst: plays the burst's frames on the object's sprite renderer,
-// evenly over its duration (the object is removed by whoever placed it), and
-// fades the last frames out.
+// ExplosionBurst: plays the burst's frames on the sprite renderer on the
+// object or below it, evenly over its duration (the object is removed by
+// whoever placed it), and fades the last frames out.
 
 #include <memory>
 #include <string>

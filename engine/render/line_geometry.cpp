@@ -7,10 +7,21 @@ namespace engine {
 namespace {
 
 constexpr float kSamePointSquared = 1e-12f;
+// Sine of the largest bend still taken for a straight continuation.
+constexpr float kStraightCross = 1e-6f;
 
 Vec2 Normalized(Vec2 v) {
     const float length = v.magnitude();
     return length > 0 ? v / length : Vec2{1, 0};
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// `b` lies on the way from `a` to `c` without turning (a U-turn is a turn).
+bool StraightOn(Vec2 a, Vec2 b, Vec2 c) {
+    const Vec2 d0 = Normalized(b - a), d1 = Normalized(c - b);
+    return std::fabs(Cross(d0, d1)) < kStraightCross && Dot(d0, d1) > 0;
 }
 
 class MeshBuilder {
@@ -54,18 +65,27 @@ LineMesh BuildLineMesh(std::span<const Vec2> points, const LineStyle& style) {
     LineMesh mesh;
     if (points.empty() || style.width <= 0) return mesh;
 
-    // Distinct points with their distance along the line.
+    // The points where the line starts, turns or ends, with their distance
+    // along it. Repeats add nothing, and a point in the middle of a straight
+    // run (a path through a grid lists every cell it passes) would only add
+    // a seam across the line where the software rasterizer can leave a row
+    // of pixels unfilled, so the run is drawn as one segment.
     std::vector<Vec2> path;
     std::vector<float> along;
+    float travelled = 0;
     for (const Vec2& p : points) {
         if (!path.empty()) {
             const Vec2 step = p - path.back();
             if (step.x * step.x + step.y * step.y < kSamePointSquared) continue;
-            along.push_back(along.back() + step.magnitude());
-        } else {
-            along.push_back(0);
+            travelled += step.magnitude();
+            if (path.size() >= 2 && StraightOn(path[path.size() - 2], path.back(), p)) {
+                path.back() = p;
+                along.back() = travelled;
+                continue;
+            }
         }
         path.push_back(p);
+        along.push_back(travelled);
     }
     const float total = along.back();
     auto colorAt = [&](size_t i) {
@@ -106,9 +126,7 @@ LineMesh BuildLineMesh(std::span<const Vec2> points, const LineStyle& style) {
     for (size_t i = 1; i + 1 < path.size(); ++i) {
         const Vec2 d0 = Normalized(path[i] - path[i - 1]);
         const Vec2 d1 = Normalized(path[i + 1] - path[i]);
-        const float cross = d0.x * d1.y - d0.y * d1.x;
-        const float dot = d0.x * d1.x + d0.y * d1.y;
-        if (std::fabs(cross) < 1e-6f && dot > 0) continue;  // straight on
+        const float cross = Cross(d0, d1);
         // Turning left opens the right side, and the other way round.
         const float side = cross > 0 ? -1.0f : 1.0f;
         const Vec2 o0 = Vec2(-d0.y, d0.x) * side;

@@ -3,8 +3,9 @@
 // `cornerVertices` extra points on the outer side of every bend (0 gives a
 // bevel) and, with `capVertices` > 0, half-discs at both ends. Colour runs
 // from startColor to endColor along the line's length. Points that repeat
-// the previous point are skipped; a line whose points all coincide draws as
-// a dot when it has caps and as nothing otherwise.
+// the previous point, and points in the middle of a straight run, add no
+// geometry; a line whose points all coincide draws as a dot when it has caps
+// and as nothing otherwise.
 //
 // Pure geometry in the points' own space, so it is tested without a device.
 

@@ -25,6 +25,18 @@ SDL_Vertex ToSdl(const Vertex& v) {
                       {v.uv.x, v.uv.y}};
 }
 
+// SDL's software rasterizer works in whole pixels, and its own rounding of
+// fractional corners differs between the triangles it fills one by one and
+// the rectangles it detects among them: triangles sharing an edge can then
+// both leave a row of pixels along it unfilled. Corners rounded here first
+// meet exactly whichever way SDL draws them.
+SDL_Vertex ToWholePixels(const Vertex& v) {
+    SDL_Vertex out = ToSdl(v);
+    out.position.x = std::round(out.position.x);
+    out.position.y = std::round(out.position.y);
+    return out;
+}
+
 Vertex Midpoint(const Vertex& a, const Vertex& b) {
     return Vertex{(a.position + b.position) * 0.5f, Color::Lerp(a.color, b.color, 0.5f), (a.uv + b.uv) * 0.5f};
 }
@@ -171,8 +183,11 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
     const SDL_FRect destination{x0, y0, x1 - x0, y1 - y0};
     const Color& c = q[0].color;
     if (texture == nullptr) {
+        // Corners on whole pixels, as the triangles beside it are drawn.
+        const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
+        const SDL_Rect fill{left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
         SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        SDL_RenderFillRectF(renderer_, &destination);
+        if (fill.w > 0 && fill.h > 0) SDL_RenderFillRect(renderer_, &fill);
         return true;
     }
     // Texture coordinates at the left/right and top/bottom of the screen rectangle.
@@ -266,9 +281,9 @@ void SdlRenderDevice::AddSplitTriangle(const Vertex& a, const Vertex& b, const V
     const float longest = std::max(ab, std::max(bc, ca));
     // Untextured triangles draw right at any size; only textured ones split.
     if (!splitting_ || longest <= kMaxSoftwareEdge || depth >= kMaxSplitDepth) {
-        scratch_.push_back(ToSdl(a));
-        scratch_.push_back(ToSdl(b));
-        scratch_.push_back(ToSdl(c));
+        scratch_.push_back(ToWholePixels(a));
+        scratch_.push_back(ToWholePixels(b));
+        scratch_.push_back(ToWholePixels(c));
         return;
     }
     // Halve the longest edge.

@@ -8,7 +8,10 @@
 // SDL's software renderer (2.26) mis-draws and can crash on large textured
 // triangles, so with it axis-aligned quads of one colour go out as plain
 // copies (exact and fast) and every other triangle is split until it is
-// small before it reaches SDL_RenderGeometry.
+// small before it reaches SDL_RenderGeometry. Its rasterizer works in whole
+// pixels but rounds fractional corners differently for triangles and for the
+// rectangles it finds among them, which leaves unfilled rows along shared
+// edges; corners are therefore put on whole pixels before SDL sees them.
 //
 // The software renderer's scaled blended copy is several times slower per
 // pixel than an unscaled one and samples the nearest texel. A picture drawn

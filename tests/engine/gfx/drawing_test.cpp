@@ -1,5 +1,6 @@
 // What reaches the pixels: read back from the headless software surface.
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -87,6 +88,73 @@ TEST_F(DrawingTest, RadialFillCoversTheSweptQuadrants) {
     }
 }
 
+TEST_F(DrawingTest, RadialFillLeavesNoSeams) {
+    // A white ring picture over a black one, as the time ring is built; the
+    // fan's triangles must meet without letting the black show through,
+    // wherever the picture lands between pixels.
+    engine::GameObject* canvas = MakeCanvas();
+    PixelImage black(64, 64);
+    black.Fill(Color(0, 0, 0));
+    PixelImage white(64, 64);
+    white.Fill(Color(1, 1, 1));
+    engine::GameObject* ring = MakeUi("Ring", canvas, {0, 0}, {400, 400});
+    ring->AddComponent<engine::Image>()->sprite =
+        engine::Sprite::FromTexture(std::make_shared<engine::Texture>(black, "back"));
+    engine::GameObject* fillObject = MakeUi("Fill", ring, {0, 0}, {0, 0});
+    engine::EnsureRectTransform(fillObject)->StretchToParent();
+    auto* fill = fillObject->AddComponent<engine::Image>();
+    fill->sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(white, "fill"));
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Radial360;
+    fill->fillOrigin = engine::FillOrigin360::Top;
+    struct Placement {
+        Vec2 position, size;
+    };
+    const Placement placements[] = {{{0, 0}, {400, 400}}, {{13.3f, 27.7f}, {401, 397}}, {{-50.9f, 3.1f}, {377, 377}}};
+    // Full, a hair short of full as a running timer leaves it, and part
+    // fills checked away from their cut edges.
+    const float amounts[] = {1.0f, 0.99999f, 0.9f, 0.7f, 0.35f};
+    const float kTurn = 2 * 3.14159265f;
+    for (const Placement& placement : placements) {
+        engine::RectTransform* rt = engine::EnsureRectTransform(ring);
+        rt->SetSizeDelta(placement.size);
+        rt->SetAnchoredPosition(placement.position);
+        app().Step(1);
+        const auto corners = fillObject->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const engine::Vec3 low = camera_->WorldToScreenPoint(corners[0]);
+        const engine::Vec3 high = camera_->WorldToScreenPoint(corners[2]);
+        const int left = static_cast<int>(std::min(low.x, high.x)) + 2;
+        const int right = static_cast<int>(std::max(low.x, high.x)) - 2;
+        const int top = static_cast<int>(std::min(low.y, high.y)) + 2;
+        const int bottom = static_cast<int>(std::max(low.y, high.y)) - 2;
+        const float centreX = (low.x + high.x) / 2, centreY = (low.y + high.y) / 2;
+        for (float amount : amounts) {
+            SCOPED_TRACE("fill " + std::to_string(amount) + " at " + std::to_string(placement.position.x));
+            fill->fillAmount = amount;
+            const PixelImage frame = app().Capture();
+            int unfilled = 0;
+            std::string first;
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    const Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+                    // Turns clockwise from 12 o'clock, and pixels to the cut edges.
+                    const float dx = pixel.x + 0.5f - centreX, dy = centreY - pixel.y - 0.5f;
+                    float turn = std::atan2(dx, dy) / kTurn;
+                    if (turn < 0) turn += 1;
+                    auto pixelsTo = [&](float turns) {
+                        return std::hypot(dx, dy) * std::sin(std::min(std::fabs(turns), 0.25f) * kTurn);
+                    };
+                    const bool swept =
+                        amount > 0.9999f || (turn < amount && pixelsTo(turn) > 2 && pixelsTo(amount - turn) > 2);
+                    if (!swept || Near(frame, pixel, Color::white())) continue;
+                    if (unfilled++ == 0) first = Describe(frame, pixel);
+                }
+            }
+            EXPECT_EQ(unfilled, 0) << "first " << first;
+        }
+    }
+}
+
 TEST_F(DrawingTest, SpritesTintSortAndGreyOut) {
     // Three 1 x 1 unit sprites from one red texture at 100 px per unit.
     PixelImage red(100, 100);
@@ -161,6 +229,53 @@ TEST_F(DrawingTest, LineHasRoundCapsOnlyWhenAsked) {
     EXPECT_TRUE(Near(frame, at(1.15f, -2), kBackground)) << Describe(frame, at(1.15f, -2));
 }
 
+TEST_F(DrawingTest, LineThroughEveryCellHasNoGaps) {
+    // A connection path lists every cell; drawn either way along, at any
+    // offset between pixels, the band is solid from end to end.
+    auto* line = engine::CreateObject("line")->AddComponent<engine::LineRenderer>();
+    line->widthMultiplier = 0.3f;
+    line->startColor = line->endColor = Color(1, 1, 1);
+    line->numCapVertices = 5;
+    line->numCornerVertices = 5;
+    struct Run {
+        Vec2 from, step;  // world units; 0.5 per cell
+    };
+    const Run runs[] = {
+        {{-1.5f, 0}, {0.5f, 0}}, {{1.5f, 0}, {-0.5f, 0}}, {{0, -1.5f}, {0, 0.5f}}, {{0, 1.5f}, {0, -0.5f}}};
+    for (const Run& run : runs) {
+        for (int k = 0; k < 8; ++k) {
+            // Sub-pixel shifts across and along the line (96 px per unit).
+            const Vec2 shift = Vec2{run.step.y, run.step.x} * (0.0026f * static_cast<float>(k)) +
+                               run.step * (0.013f * static_cast<float>(k));
+            std::vector<engine::Vec3> points;
+            for (int cell = 0; cell <= 6; ++cell) {
+                const Vec2 p = run.from + run.step * static_cast<float>(cell) + shift;
+                points.push_back({p.x, p.y, 0});
+            }
+            line->SetPositions(points);
+            const PixelImage frame = app().Capture();
+            const engine::Vec3 a = camera_->WorldToScreenPoint(points.front());
+            const engine::Vec3 b = camera_->WorldToScreenPoint(points.back());
+            const float halfWidth = 0.15f * 96;
+            int gaps = 0;
+            std::string first;
+            // The band between the ends, 2 px in from its sides.
+            const int steps = static_cast<int>(Vec2::Distance({a.x, a.y}, {b.x, b.y}));
+            for (int t = 0; t <= steps; ++t) {
+                const Vec2 centre =
+                    Vec2::Lerp({a.x, a.y}, {b.x, b.y}, static_cast<float>(t) / static_cast<float>(steps));
+                const Vec2 across = run.step.x != 0 ? Vec2{0, 1} : Vec2{1, 0};
+                for (float d = -(halfWidth - 2); d <= halfWidth - 2; d += 1) {
+                    const Vec2 pixel = centre + across * d;
+                    if (Near(frame, pixel, Color::white())) continue;
+                    if (gaps++ == 0) first = Describe(frame, pixel);
+                }
+            }
+            EXPECT_EQ(gaps, 0) << "run from " << run.from.x << "," << run.from.y << " shift " << k << ": " << first;
+        }
+    }
+}
+
 TEST_F(DrawingTest, ScreenshotWritesADecodablePng) {
     engine::GameObject* canvas = MakeCanvas();
     auto* image = MakeUi("Square", canvas, {0, 0}, {200, 200})->AddComponent<engine::Image>();
@@ -207,42 +322,48 @@ TEST_F(DrawingTest, CrossFadeAlphaRunsOnGameTime) {
 namespace {
 
 TEST(DrawingDevices, ASecondAppOfAnotherSizeDrawsBigQuadsCleanly) {
-    // The next app is made while the last one still lives (a tool that
-    // shoots one scene at several screen sizes), then the old one goes.
-    const int sizes[][2] = {{1080, 2340}, {1536, 2048}};
-    std::unique_ptr<engine::HeadlessApp> app;
-    for (const auto& size : sizes) {
-        auto next = std::make_unique<engine::HeadlessApp>(engine::HeadlessOptions{.width = size[0], .height = size[1]});
-        app = std::move(next);
-        ASSERT_TRUE(app->ok());
-        engine::Resources::SetRoot(PZM_ASSETS_DIR);
-        engine::GameObject* cameraObject = engine::CreateObject("MainCamera");
-        cameraObject->AddComponent<engine::Camera>()->backgroundColor = kBackground;
-        engine::GameObject* canvas = engine::CreateObject("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        // A panel picture drawn close to its own size, and a full-screen backdrop.
-        engine::GameObject* backdrop = engine::CreateObject("Backdrop");
-        backdrop->SetParent(canvas, false);
-        engine::EnsureRectTransform(backdrop)->StretchToParent();
-        backdrop->AddComponent<engine::Image>()->color = Color(0, 0, 1);
-        engine::GameObject* panel = engine::CreateObject("Panel");
-        panel->SetParent(canvas, false);
-        engine::EnsureRectTransform(panel)->SetSizeDelta({900, 1000});
-        PixelImage white(900, 1000);
-        white.Fill(Color(1, 1, 1));
-        panel->AddComponent<engine::Image>()->sprite =
-            engine::Sprite::FromTexture(std::make_shared<engine::Texture>(white, "panel"));
-        app->Step(1);
-        const PixelImage frame = app->Capture();
-        const int w = frame.width, h = frame.height;
-        // Inside the panel white everywhere (both triangles), outside blue.
-        const Vec2 centre{w / 2.0f, h / 2.0f};
-        const float half = 0.4f * 900 * (static_cast<float>(w) / 1080) / 2;
-        for (Vec2 d : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
-            const Vec2 p = centre + d * half;
-            EXPECT_TRUE(Near(frame, p, Color(1, 1, 1))) << Describe(frame, p) << " at size " << w;
+    // A tool that shoots one scene at several screen sizes: the next app is
+    // made while the last one still lives and the old one goes after, or
+    // the old one goes first.
+    const int sizes[][2] = {{1080, 2340}, {1536, 2048}, {1080, 2340}};
+    for (bool oldGoesFirst : {false, true}) {
+        SCOPED_TRACE(oldGoesFirst ? "old app destroyed first" : "old app destroyed after");
+        std::unique_ptr<engine::HeadlessApp> app;
+        for (const auto& size : sizes) {
+            if (oldGoesFirst) app.reset();
+            auto next =
+                std::make_unique<engine::HeadlessApp>(engine::HeadlessOptions{.width = size[0], .height = size[1]});
+            app = std::move(next);
+            ASSERT_TRUE(app->ok());
+            engine::Resources::SetRoot(PZM_ASSETS_DIR);
+            engine::GameObject* cameraObject = engine::CreateObject("MainCamera");
+            cameraObject->AddComponent<engine::Camera>()->backgroundColor = kBackground;
+            engine::GameObject* canvas = engine::CreateObject("Canvas");
+            canvas->AddComponent<engine::Canvas>();
+            // A panel picture drawn close to its own size, and a full-screen backdrop.
+            engine::GameObject* backdrop = engine::CreateObject("Backdrop");
+            backdrop->SetParent(canvas, false);
+            engine::EnsureRectTransform(backdrop)->StretchToParent();
+            backdrop->AddComponent<engine::Image>()->color = Color(0, 0, 1);
+            engine::GameObject* panel = engine::CreateObject("Panel");
+            panel->SetParent(canvas, false);
+            engine::EnsureRectTransform(panel)->SetSizeDelta({900, 1000});
+            PixelImage white(900, 1000);
+            white.Fill(Color(1, 1, 1));
+            panel->AddComponent<engine::Image>()->sprite =
+                engine::Sprite::FromTexture(std::make_shared<engine::Texture>(white, "panel"));
+            app->Step(1);
+            const PixelImage frame = app->Capture();
+            const int w = frame.width, h = frame.height;
+            // Inside the panel white everywhere (both triangles), outside blue.
+            const Vec2 centre{w / 2.0f, h / 2.0f};
+            const float half = 0.4f * 900 * (static_cast<float>(w) / 1080) / 2;
+            for (Vec2 d : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+                const Vec2 p = centre + d * half;
+                EXPECT_TRUE(Near(frame, p, Color(1, 1, 1))) << Describe(frame, p) << " at size " << w;
+            }
+            EXPECT_TRUE(Near(frame, {5, static_cast<float>(h) - 5}, Color(0, 0, 1))) << w;
         }
-        EXPECT_TRUE(Near(frame, {5, static_cast<float>(h) - 5}, Color(0, 0, 1))) << w;
     }
 }
 

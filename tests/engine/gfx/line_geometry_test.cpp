@@ -84,6 +84,35 @@ TEST(LineGeometry, RightAngleJoinFillsTheOuterCorner) {
     }
 }
 
+TEST(LineGeometry, StraightRunsListedPointByPointAddNoSeams) {
+    // A path through a grid names every cell it passes. The points inside a
+    // straight run add no geometry: no vertex lies between the run's ends,
+    // so nothing can show across the line there. The bend stays rounded.
+    const LineStyle style{0.2f, Color(1, 0, 0), Color(0, 0, 1), 5, 5};
+    const std::vector<Vec2> everyCell = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 0.5f}, {3, 1}};
+    const std::vector<Vec2> turnsOnly = {{0, 0}, {3, 0}, {3, 1}};
+    const LineMesh listed = BuildLineMesh(everyCell, style);
+    const LineMesh plain = BuildLineMesh(turnsOnly, style);
+    EXPECT_EQ(listed.indices.size(), plain.indices.size());
+    EXPECT_NEAR(Area(listed), Area(plain), 1e-5f);
+    const float quarterDisc = 6 * 0.5f * 0.1f * 0.1f * std::sin(3.14159265f / 12);
+    EXPECT_NEAR(Area(listed), 4 * 0.2f + quarterDisc + 2 * HalfDiscArea(0.1f, 6), 1e-4f);
+    for (size_t i = 0; i < listed.positions.size(); ++i) {
+        const Vec2 p = listed.positions[i];
+        EXPECT_FALSE(p.x > 0.01f && p.x < 2.89f) << "vertex inside the first run at x " << p.x;
+        EXPECT_FALSE(p.y > 0.11f && p.y < 0.99f && p.x > 2.89f) << "vertex inside the second run at y " << p.y;
+        // Colour still runs by distance: three quarters of the way at the bend.
+        if (p == Vec2(3, 0)) {
+            EXPECT_NEAR(listed.colors[i].b, 0.75f, 1e-5f);
+        }
+    }
+    // Turning back on itself is a turn, not a straight run: the line still
+    // reaches the far point, with its round join there.
+    const std::vector<Vec2> back = {{0, 0}, {2, 0}, {1, 0}};
+    const Bounds b = BoundsOf(BuildLineMesh(back, LineStyle{0.2f, Color::white(), Color::white(), 5, 0}));
+    EXPECT_NEAR(b.maxX, 2.1f, 1e-4f);
+}
+
 TEST(LineGeometry, ColourRunsAlongTheLength) {
     const std::vector<Vec2> points = {{0, 0}, {3, 0}, {3, 1}};  // lengths 3 and 1
     const LineMesh mesh = BuildLineMesh(points, LineStyle{0.1f, Color(1, 0, 0), Color(0, 0, 1), 0, 0});

@@ -17,9 +17,7 @@
 #include "game/online/net_client.h"
 #include "logic/game_environment.h"
 
-#ifdef PZM_HAVE_GAME_SCENE
 #include "game/play/game_scene_manager.h"
-#endif
 
 namespace pzm {
 
@@ -116,7 +114,6 @@ std::string ScriptDriver::LoadScene(const std::string& name) {
 }
 
 std::string ScriptDriver::TapCell(int col, int row) {
-#ifdef PZM_HAVE_GAME_SCENE
     engine::GameObject* data = engine::GameObject::Find("GameDataObject");
     auto* game = data != nullptr ? data->GetComponent<PZMGame::GameSceneManager>() : nullptr;
     if (game == nullptr) return "tapcell needs the game scene";
@@ -129,11 +126,6 @@ std::string ScriptDriver::TapCell(int col, int row) {
     const engine::Vec3 screen = camera->WorldToScreenPoint(centre);
     app_.Tap({screen.x, screen.y});
     return {};
-#else
-    (void)col;
-    (void)row;
-    return "this build has no game scene";
-#endif
 }
 
 std::string ScriptDriver::Press(const std::string& name) {

@@ -19,9 +19,7 @@
 #include "host/desktop_host.h"
 #include "logic/game_environment.h"
 
-#ifdef PZM_HAVE_GAME_SCENE
 #include "game/play/game_scene_manager.h"
-#endif
 
 namespace pzm {
 
@@ -35,7 +33,6 @@ namespace {
 
 bool Shown(const engine::GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); }
 
-#ifdef PZM_HAVE_GAME_SCENE
 void WriteGameScene(JsonWriter& json) {
     engine::GameObject* data = engine::GameObject::Find("GameDataObject");
     auto* game = data != nullptr ? data->GetComponent<PZMGame::GameSceneManager>() : nullptr;
@@ -66,7 +63,6 @@ void WriteGameScene(JsonWriter& json) {
     }
     json.EndArray();
 }
-#endif
 
 void WritePopups(JsonWriter& json) {
     json.Key("popups").BeginArray();
@@ -127,9 +123,7 @@ std::string StateDumper::Dump() {
     JsonWriter json;
     json.BeginObject();
     json.Key("scene").String(engine::SceneManager::ActiveSceneName());
-#ifdef PZM_HAVE_GAME_SCENE
     WriteGameScene(json);
-#endif
     WritePopups(json);
     WriteWidgets(json);
     json.Key("toasts").BeginArray();

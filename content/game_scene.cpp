@@ -3,9 +3,7 @@
 #include "content/game_scene.h"
 
 #include "content/game_scene_widgets.h"
-#ifdef PZM_HAVE_ONLINE
 #include "content/online_content.h"
-#endif
 #include "engine/core/animator.h"
 #include "engine/core/objects.h"
 #include "engine/core/resources.h"
@@ -240,11 +238,9 @@ void BuildGameScene() {
     manager->scoreLabel = top.score;
     manager->topBar = top.bar;
     manager->bottomBar = bottom.bar;
-#ifdef PZM_HAVE_ONLINE
     // The services normally arrive from the home scene; a game started
     // straight into a level gets them here.
     content::MakeOnlineServices();
-#endif
 }
 
 void RegisterGameScene() {

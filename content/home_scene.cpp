@@ -4,9 +4,7 @@
 #include "content/shell_popups.h"
 #include "content/shell_scene_parts.h"
 #include "content/templates.h"
-#ifdef PZM_HAVE_ONLINE
 #include "content/online_content.h"
-#endif
 #include "engine/core/objects.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
@@ -81,11 +79,9 @@ void BuildHome() {
         "<link=\"1\">" + Text("homeUserAgreement") + "</link>   |   <link=\"2\">" + Text("homePrivacyPolicy") + "</link>",
         Place::At({0.5f, 0}, {0, 96}, {900, 60}), {34, palette::kTitle, true});
     links->raycastTarget = true;
-#ifdef PZM_HAVE_ONLINE
     AttachLinkOpener(links);
     MakeNickNameLabel(canvas, Place::At({0.5f, 1}, {0, -70}, {900, 60}), {36, palette::kTitle, false});
     MakeOnlineServices();
-#endif
 
     MakePopupCanvas("");
     engine::GameObject* home = engine::CreateObject("HomeSceneObject");

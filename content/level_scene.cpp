@@ -9,9 +9,7 @@
 #include "content/shell_popups.h"
 #include "content/shell_scene_parts.h"
 #include "content/templates.h"
-#ifdef PZM_HAVE_ONLINE
 #include "content/online_content.h"
-#endif
 #include "engine/core/objects.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/sprite.h"
@@ -180,9 +178,7 @@ void BuildLevelScene() {
     // After the level scene object, so it starts once the buttons exist.
     sceneObject->AddComponent<PZMGame::LevelMapFocus>()->scrollRect = map.scroll;
     MakeMusicPlayer();
-#ifdef PZM_HAVE_ONLINE
     MakeOnlineServices();
-#endif
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include "content/popup_frame.h"
 #include "content/shell_popups.h"
 #include "content/templates.h"
-#ifdef PZM_HAVE_ONLINE
 #include "content/online_content.h"
-#endif
 #include "engine/core/templates.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -167,9 +165,7 @@ engine::GameObject* BuildAbout() {
             Text("homePrivacyPolicy") + "</color></link>",
         Place::At({0.5f, 0}, {0, 100}, {760, 60}), {36, palette::kInk});
     links->raycastTarget = true;
-#ifdef PZM_HAVE_ONLINE
     AttachLinkOpener(links);
-#endif
     MakeCloseButton(root, {-30, -30});
     return root;
 }

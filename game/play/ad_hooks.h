@@ -1,6 +1,7 @@
 #pragma once
-// How the game scene reaches the ads code, which is installed separately:
-// the ads manager sets these when it starts. Unset hooks only log.
+// How the game scene reaches the ads code, which lives in a layer above it:
+// the online code installs these when the game's content is registered
+// (InstallOnlineHooks). Unset hooks only log, so the scene runs without ads.
 
 #include <functional>
 #include <string>

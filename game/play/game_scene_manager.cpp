@@ -230,6 +230,7 @@ void GameSceneManager::Update() {
     playTime += engine::Time::deltaTime();
     UpdateGameElement();
     UpdateStuckCue();
+    UpdateBombCue();
     if (!engine::Input::GetMouseButtonDown(0)) return;
     engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) return;

@@ -174,6 +174,7 @@ private:
     void SetGoalSlot(int slot, const std::vector<std::string>* entry);
     void BoardChanged();
     void UpdateStuckCue();
+    void UpdateBombCue();
     void HandleKeyboard();
     void MoveCursor(int dx, int dy);
     void UpdateCursorView();
@@ -189,6 +190,7 @@ private:
     bool boardDirty_ = true;
     bool stuck_ = false;
     float stuckSince_ = 0;
+    float bombArmedSince_ = 0;
     std::optional<GridPoint> cursor_;
     engine::ObjectRef cursorView_;
 };

@@ -86,6 +86,15 @@ TEST_F(GameSceneTest, BombRemovesEveryTileOfOneAnimal) {
     Frames(1);
     EXPECT_EQ(manager()->gamePropStatus, GamePropStatus::GamePropBomb);
 
+    // While armed, the bomb's button beats.
+    engine::GameObject* bombButton = engine::GameObject::Find("UseBombBtn");
+    float largest = 1;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        largest = std::max(largest, bombButton->localScale.x);
+    }
+    EXPECT_GT(largest, 1.05f);
+
     const LiveBlockInfo* target = LiveTiles().front();
     const std::string animal = *target->animationName;
     const int sameAnimal = AnimalCounts(LiveTiles())[animal];
@@ -101,6 +110,7 @@ TEST_F(GameSceneTest, BombRemovesEveryTileOfOneAnimal) {
     EXPECT_EQ(LabelText("UseBombBtn/CircleBg/Text"), "1");
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("lineAnimation"), nullptr) << "no line for the bomb";
+    EXPECT_EQ(bombButton->localScale.x, 1.0f) << "used, the bomb's button is still again";
 }
 
 TEST_F(GameSceneTest, ReshuffleKeepsCellsAndAnimalsAndDropsThePendingTile) {

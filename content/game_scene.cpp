@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/play/camera_backdrop.h"
 #include "game/play/game_scene_manager.h"
+#include "game/play/narrow_screen_fit.h"
 #include "game/play/time_ring_text.h"
 #include "game/shell/stage_opening.h"
 
@@ -34,6 +35,7 @@ engine::Canvas* AddCanvas(GameObject* object, int sortingOrder) {
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->matchWidthOrHeight = 1;  // height: bars keep their share of the view
     canvas->sortingOrder = sortingOrder;
+    object->AddComponent<NarrowScreenFit>();  // ... unless the screen is narrower than any phone
     return canvas;
 }
 

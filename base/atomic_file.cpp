@@ -76,6 +76,28 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     return true;
 }
 
+namespace {
+// The name mkstemp gives a replace's temporary file: target + ".tmp.XXXXXX".
+bool IsLeftoverTemporary(const std::string& name) {
+    constexpr std::string_view kMarker = ".tmp.";
+    constexpr size_t kRandomPart = 6;
+    return name.size() > kMarker.size() + kRandomPart &&
+           name.compare(name.size() - kRandomPart - kMarker.size(), kMarker.size(), kMarker) == 0;
+}
+}  // namespace
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || !IsLeftoverTemporary(entry.path().filename().string())) continue;
+        if (std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    if (removed > 0) DebugLog(Format("removed {0} temporary file(s) left by interrupted writes in {1}", removed,
+                                     folder.string()));
+    return removed;
+}
+
 std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& path) {
     std::error_code error;
     for (int attempt = 1; attempt < 1000; ++attempt) {

@@ -20,6 +20,13 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 // content, if any, is untouched and no temporary file is left behind.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Deletes the temporary files that crashed replaces left in `folder` (names
+// ending ".tmp." and six characters); they are never read, and without this
+// every crash in mid-write would leave one more for good. Call it when a
+// folder is first opened, before any replace into it starts. Returns how many
+// were removed.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 // Renames a damaged file out of the way without deleting it: name + ".corrupt",
 // or ".corrupt.2", ".corrupt.3" ... when that is taken. The new path, or none.
 std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& path);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <system_error>
 
+#include "base/atomic_file.h"
+
 namespace PZMGame {
 namespace {
 struct Environment {
@@ -23,6 +25,7 @@ void SetDataFolders(DataFolders folders) {
     // Saved boards and preferences are written straight into this folder.
     std::error_code ignored;
     std::filesystem::create_directories(environment.folders.persistentData, ignored);
+    base::RemoveLeftoverTemporaries(environment.folders.persistentData);
     environment.prefs.reset();  // read from the new folder on first use
 }
 

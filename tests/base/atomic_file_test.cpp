@@ -54,6 +54,20 @@ TEST(ReplaceFileAtomically, ALeftoverTemporaryFileChangesNothing) {
     EXPECT_EQ(ReadFileBytes(file), "new");
 }
 
+TEST(RemoveLeftoverTemporaries, RemovesOnlyWhatCrashedReplacesLeft) {
+    TempFolder folder;
+    ASSERT_TRUE(ReplaceFileAtomically(folder / "mapinfo1.txt", "board"));
+    for (const char* name : {"mapinfo1.txt.tmp.abc123", "playerprefs.dat.tmp.Q9z_x1"})
+        std::ofstream(folder / name) << "half";
+    for (const char* name : {"notes.tmp.txt", "mapinfo2.txt.tmp.", "mapinfo2.txt.corrupt"})
+        std::ofstream(folder / name) << "kept";
+    EXPECT_EQ(RemoveLeftoverTemporaries(folder.path()), 2);
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"mapinfo1.txt", "mapinfo2.txt.corrupt",
+                                                            "mapinfo2.txt.tmp.", "notes.tmp.txt"}));
+    EXPECT_EQ(ReadFileBytes(folder / "mapinfo1.txt"), "board");
+    EXPECT_EQ(RemoveLeftoverTemporaries(folder / "missing"), 0);
+}
+
 TEST(KeepFileAside, RenamesWithoutOverwritingEarlierOnes) {
     TempFolder folder;
     const auto file = folder / "prefs";

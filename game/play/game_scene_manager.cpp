@@ -264,6 +264,9 @@ void GameSceneManager::TapBlock(LiveBlockInfo& cell) {
 }
 
 void GameSceneManager::PairStep(GridPoint point) {
+    // A pulse that ends after the time-out (or the win) must not remove a
+    // pair under the result popup, whose score is already shown.
+    if (levelEnded_) return;
     LiveBlockInfo* cell = cellAt(point);
     if (cell == nullptr || !cell->isLiveTile()) return;
     DropRemovedPendingSelection();

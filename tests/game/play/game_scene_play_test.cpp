@@ -263,6 +263,23 @@ TEST_F(GameSceneTest, RunningOutOfTimeLoses) {
     EXPECT_EQ(bar->fillAmount, 0.0f);
 }
 
+TEST_F(GameSceneTest, PairTappedJustBeforeTheTimeOutIsNotRemovedUnderTheLosePopup) {
+    StartLevelWithJoinablePair(1);
+    const auto pair = FindPair(true);
+    ASSERT_TRUE(pair);
+    TapCell(pair->a);
+    Wait(0.5f);
+    TapCell(pair->b);
+    manager()->playTime = manager()->targetPlayTime;  // the time runs out during b's pulse
+    Wait(0.6f);
+    ASSERT_EQ(TopPopupName(), "GameLosePopup");
+    EXPECT_FALSE(Cell(pair->a).removed);
+    EXPECT_FALSE(Cell(pair->b).removed);
+    EXPECT_EQ(manager()->currentScore, 0);
+    EXPECT_EQ(SoundCount("pzmDeleteicon"), 0);
+    EXPECT_EQ(engine::GameObject::Find("lineAnimation"), nullptr);
+}
+
 TEST_F(GameSceneTest, PauseFreezesTheClockAndCountsPauses) {
     StartLevel(1);
     for (int pause = 1; pause <= 2; ++pause) {

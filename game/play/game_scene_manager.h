@@ -57,6 +57,8 @@ public:
     engine::ObjectRef bottomBar, topBar;
     engine::Template exchangeObject;
     engine::Template explosionObject;
+    // The level selection's last level: its win offers no next level.
+    static constexpr int kLastLevel = 90;
     // Where a level that cannot be produced sends the player.
     std::string fallbackSceneName = "LevelScene";
 

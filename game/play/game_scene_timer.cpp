@@ -95,6 +95,7 @@ void GameSceneManager::OpenResultPopup(const engine::Template& source, bool win)
             status->showStarAchievement = win;
             status->currentScore = win ? mapInfo.scoreObtained : currentScore;
             if (win) status->starObtained = mapInfo.starObtained;
+            if (win && gameLevels >= kLastLevel) status->HideNextLevel();
         }
         ShowGameScenePopup(popup);
     }

@@ -1,10 +1,15 @@
 #include "game/popup/game_pop_status.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/shell/scene_transition_manager.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
@@ -29,6 +34,29 @@ void GamePopStatus::Start() {
         if (image == nullptr) continue;
         image->sprite = engine::Resources::LoadSprite(star <= starObtained ? kStarEarned : kStarMissed);
     }
+}
+
+void GamePopStatus::HideNextLevel() {
+    engine::GameObject* next = gameObject()->FindChild("NextBtn");
+    if (next == nullptr || !next->activeSelf()) return;
+    next->SetActive(false);
+    std::vector<engine::RectTransform*> row;
+    for (size_t i = 0; i < gameObject()->childCount(); ++i) {
+        engine::GameObject* child = gameObject()->GetChild(i);
+        auto* rect = child->GetComponent<engine::RectTransform>();
+        if (rect && child->activeSelf() && child->GetComponent<engine::Button>() &&
+            rect->anchoredPosition().y == next->GetComponent<engine::RectTransform>()->anchoredPosition().y)
+            row.push_back(rect);
+    }
+    if (row.empty()) return;
+    float left = row.front()->anchoredPosition().x, right = left;
+    for (const engine::RectTransform* rect : row) {
+        left = std::min(left, rect->anchoredPosition().x);
+        right = std::max(right, rect->anchoredPosition().x);
+    }
+    const float shift = -(left + right) / 2;
+    for (engine::RectTransform* rect : row)
+        rect->SetAnchoredPosition({rect->anchoredPosition().x + shift, rect->anchoredPosition().y});
 }
 
 void GamePopStatus::Transition(const char* sceneName) {

@@ -33,6 +33,10 @@ public:
     void NextLevel();
     void ChooseLevel();
 
+    // After the last level there is no next one to offer: hides "NextBtn" and
+    // centres the buttons left in its row, keeping their spacing.
+    void HideNextLevel();
+
 protected:
     void Awake() override;
     void Start() override;

@@ -2,8 +2,10 @@
 // the interstitial hooks of the scene's controller.
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/play/ad_hooks.h"
 #include "game/popup/popup_object.h"
+#include "logic/game_data_manager.h"
 #include "tests/game/play/game_scene_fixture.h"
 
 namespace PZMGame::testing {
@@ -105,6 +107,37 @@ TEST_F(GameSceneTest, NoAdFromTheHostShowsAToast) {
     });
     EXPECT_TRUE(toast);
     EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
+}
+
+// Two cows side by side: one pair clears the board.
+MapInfo OnePairBoard(int level) {
+    MapInfo board;
+    board.gameLevels = level;
+    auto& cells = board.m_blockBaseInfoList.emplace_back();
+    for (int col = 0; col < 2; ++col) cells.push_back({BlockType_Fill, std::string("Cow"), 0, col});
+    return board;
+}
+
+TEST_F(GameSceneTest, WinningTheLastLevelOffersNoNextLevel) {
+    for (const int level : {89, 90}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(GameDataManager::UpdateMapInfo(OnePairBoard(level)));
+        StartLevel(level);
+        PlayPair({{0, 0}, {1, 0}});
+        Frames(2);
+        engine::GameObject* popup = GameCommon::TopPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->name, "GameWinPopup");
+        EXPECT_EQ(popup->FindChild("NextBtn")->activeSelf(), level < 90);
+        if (level < 90) continue;
+        // The two buttons left sit evenly about the middle.
+        const float menu =
+            popup->FindChild("MenuBtn")->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+        const float restart =
+            popup->FindChild("RestartBtn")->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+        EXPECT_LT(menu, restart);
+        EXPECT_FLOAT_EQ(menu, -restart);
+    }
 }
 
 }  // namespace

@@ -28,8 +28,12 @@ void PopupObject::AddBackground() {
     engine::GameObject* canvasObject = engine::GameObject::Find("PopupCanvas");
     background->localScale = {1, 1, 1};
     if (canvasObject == nullptr) return;
-    if (auto* canvasRect = canvasObject->GetComponent<engine::RectTransform>())
-        rect->SetSizeDelta(canvasRect->size());
+    // Stretched over the canvas rather than given its size once: a window
+    // resized while the popup is up stays covered.
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
     background->SetParent(canvasObject, false);
     // Directly below the popup: over everything already on the canvas.
     background->SetSiblingIndex(gameObject()->GetSiblingIndex());

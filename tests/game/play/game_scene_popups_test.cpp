@@ -1,8 +1,10 @@
 // The popup framework in the game scene (placing, background, closing) and
 // the interstitial hooks of the scene's controller.
+#include "engine/render/render_device.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scene_renderer.h"
 #include "game/play/ad_hooks.h"
 #include "game/popup/popup_object.h"
 #include "logic/game_data_manager.h"
@@ -138,6 +140,53 @@ TEST_F(GameSceneTest, WinningTheLastLevelOffersNoNextLevel) {
         EXPECT_LT(menu, restart);
         EXPECT_FLOAT_EQ(menu, -restart);
     }
+}
+
+// An output whose size the test changes, as a window being resized.
+class ResizableDevice : public engine::RenderDevice {
+public:
+    int w = 540, h = 960;
+    int width() const override { return w; }
+    int height() const override { return h; }
+    void BeginFrame(engine::Color) override {}
+    void DrawTriangles(const engine::Texture*, std::span<const engine::Vertex>,
+                       std::span<const int>) override {}
+    void SetClip(std::optional<engine::PixelRect>) override {}
+    bool ReadPixels(engine::PixelImage&) override { return false; }
+    void EndFrame() override {}
+    uint64_t drawCalls() const override { return 0; }
+};
+
+class ResizableHarness : public GameSceneHarness {
+public:
+    ResizableDevice* UseResizableDevice() {
+        renderer_.reset();
+        auto device = std::make_unique<ResizableDevice>();
+        ResizableDevice* raw = device.get();
+        device_ = std::move(device);
+        renderer_ = std::make_unique<engine::SceneRenderer>(*runtime_, *device_);
+        runtime_->SetRenderer(nullptr);
+        return raw;
+    }
+};
+
+TEST(PopupBackground, StillCoversTheCanvasAfterTheWindowIsResized) {
+    ResizableHarness harness;
+    ASSERT_TRUE(harness.Start());
+    ResizableDevice* window = harness.UseResizableDevice();
+    ASSERT_TRUE(harness.StartLevel(1));
+    harness.manager()->GamePause();
+    harness.Wait(0.5f);
+    window->w = 900;
+    harness.Frames(2);
+    engine::GameObject* canvas = engine::GameObject::Find("PopupCanvas");
+    engine::GameObject* background = canvas->GetChild(0);
+    ASSERT_EQ(background->name, "PopupBackground");
+    const engine::Vec2 covered = background->GetComponent<engine::RectTransform>()->size();
+    const engine::Vec2 whole = canvas->GetComponent<engine::RectTransform>()->size();
+    EXPECT_GT(whole.x, 1500.0f) << "the canvas follows the wider window";
+    EXPECT_FLOAT_EQ(covered.x, whole.x);
+    EXPECT_FLOAT_EQ(covered.y, whole.y);
 }
 
 }  // namespace

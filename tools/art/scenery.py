@@ -178,8 +178,10 @@ def home_bg():
     hills(img, 1420, D.rgba("#8EDB77"), 60, 2.2, 0.4)
     hills(img, 1560, D.rgba("#6CC65B"), 70, 1.6, 2.0)
     hills(img, 1720, D.rgba("#4FAE4E"), 50, 2.8, 1.0)
-    for ch, x, y, sz in (("🌳", 120, 1450, 170), ("🌷", 300, 1760, 80), ("🌼", 780, 1800, 80),
-                         ("🌳", 950, 1540, 150), ("🍄", 620, 1700, 70), ("🌻", 180, 1820, 90)):
+    # The home screen's buttons, captions and policy links fill the middle of
+    # the lowest band, so the small flowers keep to its outer edges.
+    for ch, x, y, sz in (("🌳", 120, 1450, 170), ("🌷", 50, 1690, 70), ("🌼", 1030, 1700, 70),
+                         ("🌳", 950, 1540, 150), ("🍄", 1010, 1870, 60), ("🌻", 55, 1870, 80)):
         img.alpha_composite(D.emoji(ch, sz), (x - sz // 2, y - sz // 2))
     return img.resize((540, 960), Image.LANCZOS)
 

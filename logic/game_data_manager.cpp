@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+#include "base/asset_reader.h"
 #include "base/atomic_file.h"
 #include "base/format.h"
 #include "base/log.h"
@@ -32,7 +33,7 @@ std::optional<LevelCells> ReadLevelMap(int gameLevels) {
     const CameraView& view = CurrentCameraView();
     const std::string relative =
         LevelMapRelativePath(DeviceClassPrefix(view.screenWidth, view.screenHeight), gameLevels);
-    const auto bytes = base::ReadFileBytes(CurrentDataFolders().streamingAssets / relative);
+    const auto bytes = base::ReadAssetBytes(CurrentDataFolders().streamingAssets / relative);
     if (!bytes) {
         base::DebugLog(base::Format("level map {0} could not be read", relative));
         return std::nullopt;

@@ -5,12 +5,14 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include "base/asset_reader.h"
 #include "base/log.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/render/font.h"
 #include "engine/render/image_codec.h"
 #include "engine/sdl/sdl_audio_backend.h"
 #include "engine/sdl/sdl_font_backend.h"
+#include "engine/sdl/sdl_file_reader.h"
 #include "engine/sdl/sdl_image_codec.h"
 #include "engine/sdl/sdl_render_device.h"
 
@@ -53,6 +55,7 @@ bool StartBackend(const BackendOptions& options) {
         if (TTF_Init() != 0) base::DebugLog(std::string("SDL_ttf did not start: ") + TTF_GetError());
         InstallImageCodec(std::make_unique<SdlImageCodec>());
         InstallFontBackend(std::make_unique<SdlFontBackend>());
+        base::SetAssetReader(&ReadFileThroughSdl);
         g_started.core = true;
     }
     if (options.video && !g_started.video) {

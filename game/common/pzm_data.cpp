@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/atomic_file.h"
+#include "base/asset_reader.h"
 #include "base/log.h"
 #include "engine/core/paths.h"
 #include "game/common/platform_bridge.h"
@@ -49,7 +49,7 @@ std::optional<std::map<std::string, std::string, std::less<>>> PZMData::ParseLan
 std::string PZMData::localStringByKey(std::string_view key, std::string_view language) {
     const std::string path =
         engine::Paths::Combine(engine::Paths::StreamingAssets(), "Language/" + std::string(language) + ".json");
-    const std::optional<std::string> content = base::ReadFileBytes(path);
+    const std::optional<std::string> content = base::ReadAssetBytes(path);
     if (!content) {
         base::DebugLog("language file missing: " + path);
         return {};

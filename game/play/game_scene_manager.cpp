@@ -349,4 +349,26 @@ PointPath GameSceneManager::CheckToPointCanRemove(const LiveBlockInfo& block1,
     return PZMGame::CheckToPointCanRemove(m_blockInfoList, block1, block2);
 }
 
+PointPath GameSceneManager::matchNoCorner(GridPoint firstPoint, GridPoint secondPoint) const {
+    return PZMGame::matchNoCorner(m_blockInfoList, firstPoint, secondPoint);
+}
+
+PointPath GameSceneManager::matchOneCorner(GridPoint firstPoint, GridPoint secondPoint) const {
+    return PZMGame::matchOneCorner(m_blockInfoList, firstPoint, secondPoint);
+}
+
+PointPath GameSceneManager::matchTwoCorner(GridPoint firstPoint, GridPoint secondPoint, int maxRow, int colMax,
+                                           int rowMax) const {
+    return PZMGame::matchTwoCorner(m_blockInfoList, firstPoint, secondPoint, maxRow, colMax, rowMax);
+}
+
+PointPath GameSceneManager::rangeListTwoPoint(int firstNum, int secondNum, int stirlessNum, bool coordinateY) {
+    return PZMGame::rangeListTwoPoint(firstNum, secondNum, stirlessNum, coordinateY);
+}
+
+PointPath GameSceneManager::findNeighborPointList(GridPoint point, bool coordinateY, bool positive,
+                                                  int flag) const {
+    return PZMGame::findNeighborPointList(m_blockInfoList, point, coordinateY, positive, flag);
+}
+
 }  // namespace PZMGame

@@ -99,8 +99,14 @@ public:
     void TapBlock(LiveBlockInfo& cell);
 
     // --- connection rule on the live board -------------------------------------
+    // The rule's searches on this board, under their own names (logic/connection_rule.h).
     BlockType flagByPoint(GridPoint point) const;
     PointPath CheckToPointCanRemove(const LiveBlockInfo& block1, const LiveBlockInfo& block2) const;
+    PointPath matchNoCorner(GridPoint firstPoint, GridPoint secondPoint) const;
+    PointPath matchOneCorner(GridPoint firstPoint, GridPoint secondPoint) const;
+    PointPath matchTwoCorner(GridPoint firstPoint, GridPoint secondPoint, int maxRow, int colMax, int rowMax) const;
+    static PointPath rangeListTwoPoint(int firstNum, int secondNum, int stirlessNum, bool coordinateY);
+    PointPath findNeighborPointList(GridPoint point, bool coordinateY, bool positive, int flag) const;
     LiveBlockInfo* cellAt(GridPoint point);
     int columnCount() const;
     int rowCount() const { return static_cast<int>(m_blockInfoList.size()); }

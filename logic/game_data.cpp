@@ -78,6 +78,14 @@ void UpdateAutoConnectNum(int num) {
 void UpdateUseBombNum(int num) {
     GameDataManager::updateToolsAvailableNumber(keys::kUseBomb, num);
 }
+void UpdatePropNum(GamePropStatus prop, int num) {
+    switch (prop) {
+        case GamePropStatus::GamePropRefreshMap: UpdateRefreshMapNum(num); break;
+        case GamePropStatus::GamePropAutoConnect: UpdateAutoConnectNum(num); break;
+        case GamePropStatus::GamePropBomb: UpdateUseBombNum(num); break;
+        case GamePropStatus::GamePropNone: break;
+    }
+}
 
 std::string NickName() {
     return PlayerPrefs().GetString(keys::kNickname);

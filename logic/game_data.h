@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "logic/board.h"
+
 namespace PZMGame::GameData {
 
 // The application's id, sent with every server request.
@@ -20,6 +22,8 @@ int UseBombNum();
 void UpdateRefreshMapNum(int num);
 void UpdateAutoConnectNum(int num);
 void UpdateUseBombNum(int num);
+// Changes the count of the prop `prop` names; GamePropNone changes nothing.
+void UpdatePropNum(GamePropStatus prop, int num);
 
 std::string NickName();
 void UpdateNickName(std::string_view nickname);

@@ -73,12 +73,7 @@ void GameExchange::interstitialAdShow(const std::string&) { hasReward = true; }
 void GameExchange::adsClose(const std::string&) {
     base::DebugLog("adsClose...........");
     if (hasReward) {
-        switch (type) {
-            case GamePropStatus::GamePropAutoConnect: GameData::UpdateAutoConnectNum(1); break;
-            case GamePropStatus::GamePropRefreshMap: GameData::UpdateRefreshMapNum(1); break;
-            case GamePropStatus::GamePropBomb: GameData::UpdateUseBombNum(1); break;
-            case GamePropStatus::GamePropNone: break;
-        }
+        GameData::UpdatePropNum(type, 1);
         online::ReportAdWatched(type == GamePropStatus::GamePropBomb ? online::kInterstitialAdType
                                                                      : online::kRewardedAdType);
         if (exchangeAction) exchangeAction(type);

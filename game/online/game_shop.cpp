@@ -86,12 +86,7 @@ void GameShop::interstitialAdShow(const std::string&) { hasReward = true; }
 void GameShop::adsClose(const std::string&) {
     base::DebugLog("adsClose...........");
     if (hasReward) {
-        switch (propStatus) {
-            case GamePropStatus::GamePropBomb: GameData::UpdateUseBombNum(1); break;
-            case GamePropStatus::GamePropRefreshMap: GameData::UpdateRefreshMapNum(1); break;
-            case GamePropStatus::GamePropAutoConnect: GameData::UpdateAutoConnectNum(1); break;
-            case GamePropStatus::GamePropNone: break;
-        }
+        GameData::UpdatePropNum(propStatus, 1);
         updateShopUI();
         online::ReportAdWatched(isRewardAds ? online::kRewardedAdType : online::kInterstitialAdType);
     }

@@ -1,5 +1,9 @@
 #include "logic/game_data.h"
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/format.h"
@@ -52,6 +56,29 @@ TEST_F(GameDataTest, PropCountsClampAtZeroAndLogEachChange) {
     }
     GameData::UpdateAutoConnectNum(3);
     EXPECT_EQ(PlayerPrefs().GetInt("autoConnnect"), 3);
+}
+
+TEST_F(GameDataTest, EachPropChangesOnlyItsOwnCount) {
+    const std::pair<GamePropStatus, const char*> props[] = {{GamePropStatus::GamePropRefreshMap, "refreshMap"},
+                                                            {GamePropStatus::GamePropAutoConnect, "autoConnnect"},
+                                                            {GamePropStatus::GamePropBomb, "useBomb"}};
+    const auto counts = [&] {
+        std::vector<int> all;
+        for (const auto& [prop, key] : props) all.push_back(PlayerPrefs().GetInt(key));
+        return all;
+    };
+    for (const auto& [prop, key] : props) {
+        std::vector<int> expected = counts();
+        for (std::size_t i = 0; i < std::size(props); ++i)
+            if (props[i].first == prop) expected[i] += 2;
+        GameData::UpdatePropNum(prop, 2);
+        EXPECT_EQ(counts(), expected) << key;
+    }
+    const std::vector<int> before = counts();
+    base::ScopedLogCapture log;
+    GameData::UpdatePropNum(GamePropStatus::GamePropNone, 5);
+    EXPECT_EQ(counts(), before);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(GameDataTest, CoinsNeverGoBelowZero) {

@@ -36,9 +36,6 @@ public:
 
     void SetAchievedStars(int stars, int levels, std::vector<std::vector<std::string>> animalNames);
 
-    int starsObtainedValue() const { return starsObtained; }
-    int gameLevelsValue() const { return gameLevels; }
-
 protected:
     void Start() override;
 

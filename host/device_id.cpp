@@ -6,6 +6,7 @@
 
 #include "base/atomic_file.h"
 #include "base/log.h"
+#include "base/uuid_text.h"
 
 namespace host {
 
@@ -13,16 +14,7 @@ std::string RandomUuid() {
     std::random_device entropy;
     std::array<unsigned char, 16> bytes{};
     for (unsigned char& b : bytes) b = static_cast<unsigned char>(entropy() & 0xFF);
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += kHex[bytes[i] >> 4];
-        text += kHex[bytes[i] & 0x0F];
-    }
-    return text;
+    return base::UuidV4Text(bytes);
 }
 
 bool LooksLikeUuid(std::string_view text) {

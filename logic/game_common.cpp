@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/format.h"
+#include "base/hex.h"
 #include "base/log.h"
 
 namespace PZMGame::GameCommon {
@@ -19,17 +20,12 @@ int ChannelByte(float channel) {
     const double rounded = std::nearbyint(static_cast<double>(scaled));
     return static_cast<int>(std::clamp(rounded, 0.0, 255.0));
 }
-
-void AppendHexByte(std::string& text, unsigned value, const char* digits) {
-    text += digits[(value >> 4) & 0xF];
-    text += digits[value & 0xF];
-}
 }  // namespace
 
 std::string ColorToHex(const Color& color) {
     std::string text;
     for (float channel : {color.r, color.g, color.b, color.a})
-        AppendHexByte(text, static_cast<unsigned>(ChannelByte(channel)), "0123456789ABCDEF");
+        base::AppendHexByte(text, static_cast<unsigned char>(ChannelByte(channel)), true);
     return text;
 }
 
@@ -60,7 +56,7 @@ std::string MD5EncryptString(std::string_view str) {
         return {};
     }
     std::string text;
-    for (unsigned int i = 0; i < size; ++i) AppendHexByte(text, digest[i], "0123456789abcdef");
+    for (unsigned int i = 0; i < size; ++i) base::AppendHexByte(text, digest[i]);
     return text;
 }
 

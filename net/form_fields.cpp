@@ -1,5 +1,7 @@
 #include "net/form_fields.h"
 
+#include "base/hex.h"
+
 namespace net {
 namespace {
 bool IsUnreserved(unsigned char c) {
@@ -21,7 +23,6 @@ std::string JoinPairs(const FormFields& fields, Piece piece) {
 }  // namespace
 
 std::string UrlEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
@@ -31,8 +32,7 @@ std::string UrlEncode(std::string_view text) {
             out += '+';
         } else {
             out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
+            base::AppendHexByte(out, c, true);
         }
     }
     return out;

@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 
+#include "base/hex.h"
+
 namespace net {
 
 std::string Md5Hex(std::string_view bytes) {
@@ -16,13 +18,9 @@ std::string Md5Hex(std::string_view bytes) {
         EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1) {
         return {};
     }
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 0x0F];
-    }
+    for (unsigned int i = 0; i < length; ++i) base::AppendHexByte(out, digest[i]);
     return out;
 }
 

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "base/hex.h"
+
 namespace server {
 namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::string> Decode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -21,8 +16,8 @@ std::optional<std::string> Decode(std::string_view text) {
             out += ' ';
         } else if (c == '%') {
             if (i + 2 >= text.size()) return std::nullopt;
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
+            const int high = base::HexDigitValue(text[i + 1]);
+            const int low = base::HexDigitValue(text[i + 2]);
             if (high < 0 || low < 0) return std::nullopt;
             out += static_cast<char>(high * 16 + low);
             i += 2;

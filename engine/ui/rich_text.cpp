@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/hex.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<Color> NamedColor(std::string_view name) {
     struct Named {
@@ -169,11 +163,11 @@ private:
 std::optional<Color> ParseHexColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') text.remove_prefix(1);
     for (char c : text) {
-        if (HexDigit(c) < 0) return std::nullopt;
+        if (base::HexDigitValue(c) < 0) return std::nullopt;
     }
     auto channel = [&](size_t index, size_t width) {
-        if (width == 1) return HexDigit(text[index]) * 17;
-        return HexDigit(text[index]) * 16 + HexDigit(text[index + 1]);
+        if (width == 1) return base::HexDigitValue(text[index]) * 17;
+        return base::HexDigitValue(text[index]) * 16 + base::HexDigitValue(text[index + 1]);
     };
     switch (text.size()) {
         case 3: return Color::FromBytes(channel(0, 1), channel(1, 1), channel(2, 1));

@@ -1,15 +1,13 @@
 #include "logic/game_common.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory>
 
 #include "base/format.h"
 #include "base/hex.h"
 #include "base/log.h"
+#include "base/md5.h"
 
 namespace PZMGame::GameCommon {
 namespace {
@@ -46,17 +44,8 @@ Color HexToColor(std::string_view hex) {
 }
 
 std::string MD5EncryptString(std::string_view str) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), str.data(), str.size()) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest, &size) != 1) {
-        base::DebugLog("MD5EncryptString: the digest failed");
-        return {};
-    }
-    std::string text;
-    for (unsigned int i = 0; i < size; ++i) base::AppendHexByte(text, digest[i]);
+    std::string text = base::Md5Hex(str);
+    if (text.empty()) base::DebugLog("MD5EncryptString: the digest failed");
     return text;
 }
 

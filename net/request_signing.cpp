@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "base/md5.h"
 #include "base/uuid_text.h"
-#include "net/md5.h"
 
 namespace net {
 
@@ -17,7 +17,7 @@ std::string SignatureOf(const SigningKeys& keys, std::string_view input) {
     wrapped += keys.prefix.Reveal();
     wrapped += input;
     wrapped += keys.suffix.Reveal();
-    return Md5Hex(wrapped);
+    return base::Md5Hex(wrapped);
 }
 
 std::string NewNonce() {

@@ -4,8 +4,8 @@
 #include <regex>
 #include <set>
 
+#include "base/md5.h"
 #include "net/form_fields.h"
-#include "net/md5.h"
 #include "net/request_signing.h"
 
 namespace {
@@ -20,7 +20,7 @@ const FormFields kAdStatus = {
 
 // Expected digests were computed outside this code with `md5sum`.
 TEST(Signing, SignatureIsMd5OfPrefixRawInputSuffix) {
-    EXPECT_EQ(net::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(base::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(net::SignatureInput(kAdStatus), "appid=2&userid=7&adstype=1&timestamp=1700000000000");
     EXPECT_EQ(net::SignatureOf(Keys("pzm#k1", "z9"), net::SignatureInput(kAdStatus)),
               "7697ba08fcd4dbbadce857c3affe9672");

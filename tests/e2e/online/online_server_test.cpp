@@ -2,8 +2,8 @@
 // headless against a real server.
 #include <regex>
 
+#include "base/md5.h"
 #include "net/http_transport.h"
-#include "net/md5.h"
 #include "net/request_signing.h"
 #include "tests/e2e/online/online_game_fixture.h"
 
@@ -157,7 +157,7 @@ TEST_F(OnlineGameTest, ForgedStaleAndReplayedRequestsAreRefused) {
     const auto refused = [](long status) { return status >= 400 && status < 500; };
 
     net::HttpRequest forged = signedRequest();
-    setHeader(forged, "signature", net::Md5Hex(std::string("wrong!") + net::SignatureInput(fields) + kSuffix));
+    setHeader(forged, "signature", base::Md5Hex(std::string("wrong!") + net::SignatureInput(fields) + kSuffix));
     const long forgedStatus = send(forged);
     EXPECT_TRUE(refused(forgedStatus)) << forgedStatus;
 

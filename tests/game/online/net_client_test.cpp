@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "net/md5.h"
+#include "base/md5.h"
 #include "tests/game/online/online_fixture.h"
 #include "tests/net/support/canned_peer.h"
 
@@ -60,7 +60,7 @@ TEST_F(NetClientTest, SignsTheRawFieldsInOrderAndHandsBackTheFlatTable) {
     EXPECT_EQ(type.value, "application/x-www-form-urlencoded");
     const net::NetSettings dev = net::DefaultNetSettings();
     EXPECT_EQ(token.value, dev.keys.token.Reveal());
-    EXPECT_EQ(signature.value, net::Md5Hex(dev.keys.prefix.Reveal() +
+    EXPECT_EQ(signature.value, base::Md5Hex(dev.keys.prefix.Reveal() +
                                            "appid=2&deviceid=a&b=c d&timestamp=1700000000000" +
                                            dev.keys.suffix.Reveal()));
     EXPECT_TRUE(std::regex_match(timestamp.value, std::regex("[0-9]{13}"))) << timestamp.value;

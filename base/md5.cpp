@@ -1,4 +1,4 @@
-#include "net/md5.h"
+#include "base/md5.h"
 
 #include <openssl/evp.h>
 
@@ -7,7 +7,7 @@
 
 #include "base/hex.h"
 
-namespace net {
+namespace base {
 
 std::string Md5Hex(std::string_view bytes) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -24,4 +24,4 @@ std::string Md5Hex(std::string_view bytes) {
     return out;
 }
 
-}  // namespace net
+}  // namespace base

@@ -3,14 +3,6 @@
 #include <atomic>
 
 namespace PZMGame {
-namespace {
-std::uint64_t SplitMix64(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-}  // namespace
 
 ShuffleRandom FreshShuffleRandom() {
     static std::atomic<std::uint64_t> counter{0};

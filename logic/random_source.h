@@ -13,6 +13,15 @@ namespace PZMGame {
 
 using ShuffleRandom = std::mt19937_64;
 
+// SplitMix64's finaliser: neighbouring inputs give unrelated 64-bit values, so
+// counters and packed keys make well-spread seeds.
+constexpr std::uint64_t SplitMix64(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
 // A source seeded independently of every other one made in this process.
 ShuffleRandom FreshShuffleRandom();
 

@@ -27,6 +27,16 @@ bool ClearedException(JNIEnv* env, const char* method) {
     return true;
 }
 
+// The activity's method of that name and signature; null (logged) when it is
+// missing.
+jmethodID ActivityMethod(JNIEnv* env, jobject activity, const char* method, const char* signature) {
+    jclass type = env->GetObjectClass(activity);
+    jmethodID id = env->GetMethodID(type, method, signature);
+    env->DeleteLocalRef(type);
+    if (ClearedException(env, method)) return nullptr;
+    return id;
+}
+
 void JNICALL SendMessage(JNIEnv* env, jclass, jstring object, jstring method, jstring arg) {
     engine::HostMessages::Post(ToUtf8(env, object), ToUtf8(env, method), ToUtf8(env, arg));
 }
@@ -56,10 +66,8 @@ JNIEnv* AndroidHost::Env() {
 std::string AndroidHost::CallString(const char* method) {
     JNIEnv* env = Env();
     if (env == nullptr || activity_ == nullptr) return {};
-    jclass type = env->GetObjectClass(activity_);
-    jmethodID id = env->GetMethodID(type, method, "()Ljava/lang/String;");
-    env->DeleteLocalRef(type);
-    if (ClearedException(env, method) || id == nullptr) return {};
+    jmethodID id = ActivityMethod(env, activity_, method, "()Ljava/lang/String;");
+    if (id == nullptr) return {};
     auto result = static_cast<jstring>(env->CallObjectMethod(activity_, id));
     if (ClearedException(env, method)) return {};
     std::string text = ToUtf8(env, result);
@@ -70,10 +78,8 @@ std::string AndroidHost::CallString(const char* method) {
 void AndroidHost::CallVoid(const char* method) {
     JNIEnv* env = Env();
     if (env == nullptr || activity_ == nullptr) return;
-    jclass type = env->GetObjectClass(activity_);
-    jmethodID id = env->GetMethodID(type, method, "()V");
-    env->DeleteLocalRef(type);
-    if (ClearedException(env, method) || id == nullptr) return;
+    jmethodID id = ActivityMethod(env, activity_, method, "()V");
+    if (id == nullptr) return;
     env->CallVoidMethod(activity_, id);
     ClearedException(env, method);
 }
@@ -81,10 +87,8 @@ void AndroidHost::CallVoid(const char* method) {
 void AndroidHost::CallVoidString(const char* method, const std::string& arg) {
     JNIEnv* env = Env();
     if (env == nullptr || activity_ == nullptr) return;
-    jclass type = env->GetObjectClass(activity_);
-    jmethodID id = env->GetMethodID(type, method, "(Ljava/lang/String;)V");
-    env->DeleteLocalRef(type);
-    if (ClearedException(env, method) || id == nullptr) return;
+    jmethodID id = ActivityMethod(env, activity_, method, "(Ljava/lang/String;)V");
+    if (id == nullptr) return;
     jstring text = env->NewStringUTF(arg.c_str());
     if (ClearedException(env, method) || text == nullptr) return;
     env->CallVoidMethod(activity_, id, text);
@@ -107,10 +111,8 @@ void AndroidHost::loadWebview(const std::string& addressAndTitle) { CallVoidStri
 void AndroidHost::showBannerAds(int position) {
     JNIEnv* env = Env();
     if (env == nullptr || activity_ == nullptr) return;
-    jclass type = env->GetObjectClass(activity_);
-    jmethodID id = env->GetMethodID(type, "showBannerAds", "(I)V");
-    env->DeleteLocalRef(type);
-    if (ClearedException(env, "showBannerAds") || id == nullptr) return;
+    jmethodID id = ActivityMethod(env, activity_, "showBannerAds", "(I)V");
+    if (id == nullptr) return;
     env->CallVoidMethod(activity_, id, static_cast<jint>(position));
     ClearedException(env, "showBannerAds");
 }

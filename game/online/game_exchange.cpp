@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
 #include "game/online/ad_report.h"
-#include "game/online/ads_manager.h"
+#include "game/online/prop_ad_request.h"
 #include "game/popup/popup_object.h"
 #include "logic/game_data.h"
 
@@ -51,19 +51,7 @@ void GameExchange::AddListener(ExchangeAction call) { exchangeAction = std::move
 
 void GameExchange::ShowRewardAds() {
     base::DebugLog(std::string("DoxGame Show Reward Ads:") + GamePropStatusName(type));
-    if (!GameData::CanShowRewardAds()) {
-        online::ShowAdToast("暂无广告，休息一下吧！");
-        return;
-    }
-    AdsManager* ads = AdsManager::Shared();
-    if (ads == nullptr) {
-        base::DebugLog("GameExchange: no AdsManager in the scene, no ad");
-        return;
-    }
-    if (type == GamePropStatus::GamePropBomb)
-        ads->ShowInterstitialAds("GameExchange");
-    else
-        ads->ShowRewardAds("GameExchange");
+    online::RequestPropAd("GameExchange", type != GamePropStatus::GamePropBomb);
 }
 
 void GameExchange::onReward(const std::string&) { hasReward = true; }

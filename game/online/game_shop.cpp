@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "game/online/ad_report.h"
-#include "game/online/ads_manager.h"
+#include "game/online/prop_ad_request.h"
 #include "game/shell/coin_script.h"
 #include "logic/game_data.h"
 
@@ -62,21 +62,7 @@ void GameShop::Offer(const char* debugLine, bool rewardAds, GamePropStatus prop)
     base::DebugLog(debugLine);
     isRewardAds = rewardAds;
     propStatus = prop;
-    // The bomb, too, waits for the rewarded-video interval; the ads manager
-    // then checks the interstitial one.
-    if (!GameData::CanShowRewardAds()) {
-        online::ShowAdToast("暂无广告，休息一下吧！");
-        return;
-    }
-    AdsManager* ads = AdsManager::Shared();
-    if (ads == nullptr) {
-        base::DebugLog("GameShop: no AdsManager in the scene, no ad");
-        return;
-    }
-    if (isRewardAds)
-        ads->ShowRewardAds("GameShop");
-    else
-        ads->ShowInterstitialAds("GameShop");
+    online::RequestPropAd("GameShop", isRewardAds);
 }
 
 void GameShop::onReward(const std::string&) { hasReward = true; }

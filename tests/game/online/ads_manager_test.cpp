@@ -1,9 +1,10 @@
 // The ads manager's device services and its handling of odd server answers,
-// and the exchange popup's offer texts.
+// the prop offers' ad request, and the exchange popup's offer texts.
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.h"
 #include "game/online/game_exchange.h"
+#include "game/online/prop_ad_request.h"
 #include "logic/game_data.h"
 #include "logic/preference_keys.h"
 #include "tests/game/online/online_fixture.h"
@@ -73,6 +74,39 @@ TEST_F(AdsManagerTest, AnAdStatusThatIsNotOneIsARefusal) {
         EXPECT_EQ(Toasts(), std::vector<std::string>{"暂无激励广告!"});
         EXPECT_EQ(PZMGame::PlayerPrefs().GetString(keys::kRewardShown), "");
         Frames(70);  // the toast goes
+    }
+}
+
+TEST_F(AdsManagerTest, APropAdNeedsTheAdsManagerAndWaitsForThePacing) {
+    const char* receivers[] = {"GameShop", "GameExchange"};
+    // The ads manager outlives its scene once started: the scenes without it come first.
+    for (const char* receiver : receivers) {
+        for (bool rewardAds : {true, false}) {
+            SCOPED_TRACE(std::string(receiver) + (rewardAds ? " rewarded" : " interstitial"));
+            LoadScene(std::string("NoAds") + receiver + (rewardAds ? "R" : "I"), {.adsManager = false});
+            desktop_->TakeCalls();
+            log_.Clear();
+            online::RequestPropAd(receiver, rewardAds);
+            EXPECT_TRUE(log_.Contains(std::string(receiver) + ": no AdsManager in the scene, no ad"));
+            EXPECT_TRUE(desktop_->TakeCalls().empty());
+            EXPECT_TRUE(Toasts().empty());
+        }
+    }
+    // A rewarded video a minute ago, and ten minutes between them: both kinds
+    // are refused with the toast before the ads manager is asked.
+    PZMGame::GameData::UpdateRewardlimit("600");
+    PZMGame::PlayerPrefs().SetString(keys::kRewardShown, std::to_string(PZMGame::GameData::Timestamp() - 60'000));
+    for (const char* receiver : receivers) {
+        for (bool rewardAds : {true, false}) {
+            SCOPED_TRACE(std::string(receiver) + (rewardAds ? " rewarded" : " interstitial"));
+            LoadScene(std::string("Paced") + receiver + (rewardAds ? "R" : "I"));
+            desktop_->TakeCalls();
+            online::RequestPropAd(receiver, rewardAds);
+            Frames(1);
+            EXPECT_TRUE(desktop_->TakeCalls().empty());
+            EXPECT_EQ(Toasts(), std::vector<std::string>{"暂无广告，休息一下吧！"});
+            Frames(70);  // the toast goes
+        }
     }
 }
 

@@ -17,14 +17,4 @@ Material::Material(std::string shaderName, Shading shadingKind)
 
 Material::Material(std::string shaderName) : shader(std::move(shaderName)), shading(ShadingForShader(shader)) {}
 
-const std::shared_ptr<Material>& Material::Default() {
-    static const auto material = std::make_shared<Material>("Sprites/Default", Shading::Default);
-    return material;
-}
-
-const std::shared_ptr<Material>& Material::Grey() {
-    static const auto material = std::make_shared<Material>("PZMGray", Shading::Greyscale);
-    return material;
-}
-
 }  // namespace engine

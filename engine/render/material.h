@@ -24,8 +24,6 @@ public:
     static std::shared_ptr<Material> Create(std::string shaderName) {
         return std::make_shared<Material>(std::move(shaderName));
     }
-    static const std::shared_ptr<Material>& Default();
-    static const std::shared_ptr<Material>& Grey();
 
     std::string shader;
     Shading shading = Shading::Default;

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include "engine/render/texture.h"
+
 namespace engine {
 
 namespace {
@@ -16,5 +18,11 @@ Material::Material(std::string shaderName, Shading shadingKind)
     : shader(std::move(shaderName)), shading(shadingKind) {}
 
 Material::Material(std::string shaderName) : shader(std::move(shaderName)), shading(ShadingForShader(shader)) {}
+
+const Texture* ShadedTexture(const Material* material, const std::shared_ptr<Texture>& texture) {
+    if (!texture) return nullptr;
+    if (material != nullptr && material->shading == Shading::Greyscale) return texture->Greyscale().get();
+    return texture.get();
+}
 
 }  // namespace engine

@@ -15,6 +15,8 @@ namespace engine {
 
 enum class Shading { Default, Greyscale };
 
+class Texture;
+
 class Material {
 public:
     Material(std::string shaderName, Shading shadingKind);
@@ -29,5 +31,9 @@ public:
     Shading shading = Shading::Default;
     Color color = Color::white();  // multiplied into every vertex
 };
+
+// The texture to sample under `material` (null: default shading): the grey copy
+// for a greyscale material, else the texture itself; null stays null.
+const Texture* ShadedTexture(const Material* material, const std::shared_ptr<Texture>& texture);
 
 }  // namespace engine

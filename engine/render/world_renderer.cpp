@@ -40,9 +40,7 @@ std::vector<Renderer*> Renderer::All() {
 }
 
 const Texture* Renderer::ShadedTexture(const std::shared_ptr<Texture>& texture) const {
-    if (!texture) return nullptr;
-    if (material && material->shading == Shading::Greyscale) return texture->Greyscale().get();
-    return texture.get();
+    return engine::ShadedTexture(material.get(), texture);
 }
 
 void PaintWorld(DrawBatch& batch, const ScreenMapping& view) {

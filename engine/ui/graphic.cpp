@@ -50,9 +50,7 @@ Color Graphic::drawColor() const {
 }
 
 const Texture* Graphic::ShadedTexture(const std::shared_ptr<Texture>& texture) const {
-    if (!texture) return nullptr;
-    if (material && material->shading == Shading::Greyscale) return texture->Greyscale().get();
-    return texture.get();
+    return engine::ShadedTexture(material.get(), texture);
 }
 
 bool Graphic::ContainsScreenPoint(Vec2 screenPoint, const Camera& camera) const {

@@ -69,8 +69,8 @@ bool GameSceneManager::SpendProp(GamePropStatus prop) {
         return false;
     }
     play::PlaySound(PropSound(prop), gameObject());
-    if (prop == GamePropStatus::GamePropRefreshMap) GameData::UpdateRefreshMapNum(-1);
-    if (prop == GamePropStatus::GamePropAutoConnect) GameData::UpdateAutoConnectNum(-1);
+    // The bomb is paid for when it is dropped, not when it is armed.
+    if (prop != GamePropStatus::GamePropBomb) GameData::UpdatePropNum(prop, -1);
     ClearPendingSelection();
     return true;
 }

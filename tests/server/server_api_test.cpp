@@ -14,8 +14,12 @@ namespace {
 using net::FormFields;
 using net::testing::TestServer;
 
+// The time, a millisecond later than the last call's at least: two requests
+// with the same fields and time would be one request sent twice.
 std::string Now() {
-    return std::to_string(net::TimestampMs());
+    static std::int64_t last = 0;
+    last = std::max(last + 1, net::TimestampMs());
+    return std::to_string(last);
 }
 
 FormFields AppUser(const std::string& device) {

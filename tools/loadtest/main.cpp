@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         if (!mkdtemp(folderTemplate)) return 1;
         server::ServerLaunch launch;
         launch.binary = args.serverBinary;
-        launch.database = std::filesystem::path(folderTemplate) / "load.db";
+        launch.database = (std::filesystem::path(folderTemplate) / "load.db").string();
         std::string error;
         local = server::ServerProcess::Start(launch, error);
         if (!local) {

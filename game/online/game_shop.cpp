@@ -9,6 +9,7 @@
 #include "game/online/prop_ad_request.h"
 #include "game/shell/coin_script.h"
 #include "logic/game_data.h"
+#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 
@@ -79,6 +80,6 @@ void GameShop::adsClose(const std::string&) {
     hasReward = false;
 }
 
-void GameShop::noRewardAds(const std::string&) { online::ShowAdToast("暂无广告！"); }
+void GameShop::noRewardAds(const std::string&) { online::ShowAdToast(screen_texts::Text("toastNoAd")); }
 
 }  // namespace PZMGame

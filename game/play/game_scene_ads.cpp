@@ -3,6 +3,7 @@
 #include "game/play/ad_hooks.h"
 #include "game/play/game_scene_manager.h"
 #include "game/play/shell_services.h"
+#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 
@@ -47,7 +48,7 @@ void GameSceneManager::adsClose(const std::string&) {
 }
 
 void GameSceneManager::noRewardAds(const std::string&) {
-    play::ShowBottomToast("暂无广告！");
+    play::ShowBottomToast(screen_texts::Text("toastNoAd"));
 }
 
 }  // namespace PZMGame

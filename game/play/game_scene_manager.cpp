@@ -23,6 +23,7 @@
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
 #include "logic/pzm_extensions.h"
+#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 
@@ -167,7 +168,7 @@ void GameSceneManager::LeaveUnplayableLevel() {
         if (engine::GameObject* caption = label->parent()) caption->SetActive(false);
     if (bottomBar) bottomBar->SetActive(false);
     if (topBar) topBar->SetActive(false);
-    play::ShowBottomToast(base::Format("关卡{0}暂时无法打开", gameLevels));
+    play::ShowBottomToast(screen_texts::TextWith("toastLevelUnavailable", std::to_string(gameLevels)));
     StartCoroutine(LeaveAfterToast());
 }
 

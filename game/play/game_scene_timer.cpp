@@ -14,6 +14,7 @@
 #include "logic/game_data.h"
 #include "logic/game_data_manager.h"
 #include "logic/pzm_extensions.h"
+#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 
@@ -44,9 +45,9 @@ void GameSceneManager::UpdateGameUI() {
     UpdateBottomToolsBar(autoConnnectBtnObject.Get(), GameData::AutoConnectNum());
     UpdateBottomToolsBar(useBombBtnObject.Get(), GameData::UseBombNum());
     if (engine::Label* label = levelLabel.Get())
-        label->text = base::Format("<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>", gameLevels);
+        label->text = screen_texts::CaptionAndNumber("levelPill", "FFFFFF", "F6FF9C", gameLevels);
     if (engine::Label* label = scoreLabel.Get())
-        label->text = base::Format("<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>", currentScore);
+        label->text = screen_texts::CaptionAndNumber("scorePill", "FFFFFF", "F6FF9C", currentScore);
 }
 
 void GameSceneManager::CheckGameStatus() {

@@ -13,6 +13,7 @@
 #include "game/shell/scene_transition_manager.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
+#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 
@@ -25,7 +26,7 @@ void GamePopStatus::Awake() {
 
 void GamePopStatus::Start() {
     if (engine::Label* label = scoreLabel.Get())
-        label->text = base::Format("<#00ABCE>分数:</color><#00E447>{0}</color>", currentScore);
+        label->text = screen_texts::CaptionAndNumber("resultScore", "00ABCE", "00E447", currentScore);
     if (!showStarAchievement) return;
     if (starObtained < 0 || starObtained > 3) return;
     for (int star = 1; star <= 3; ++star) {

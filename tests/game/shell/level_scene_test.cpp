@@ -194,6 +194,7 @@ TEST_F(LevelSceneTest, ALockedLevelOpensTheNoticeAndTouchesNothing) {
 }
 
 TEST_F(LevelSceneTest, ALevelWhoseBoardCannotBeMadeSaysSoInsteadOfAnEmptyPopup) {
+    SetDeviceLanguage("zh_cn");
     LoadScene("LevelScene");
     // The level map files vanish (a broken installation): nothing can be dealt.
     PZMGame::SetDataFolders({assets_.path(), data_.path()});

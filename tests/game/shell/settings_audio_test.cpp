@@ -149,6 +149,7 @@ TEST_F(SettingsAudioTest, TheSwitchPicturesCatchUpWhenAPopupOfTheMapGoes) {
 }
 
 TEST_F(SettingsAudioTest, ThePropLabelShowsTheThreeCountsInGreenBold) {
+    SetDeviceLanguage("zh_cn");
     EXPECT_EQ(PZMGame::CoinScript::CoinText(2, 2, 1),
               "<#4943ad>刷新地图:</color><b><#49b544>2</color></b> 自动消除:</color><b><#49b544>2</color></b>,"
               "炸弹消除</color><b><#49b544>1</color></b>");

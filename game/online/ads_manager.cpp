@@ -8,13 +8,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ad_report.h"
 #include "game/online/net_client.h"
 #include "host/native_host.h"
 #include "logic/game_data.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
-#include "game/common/screen_texts.h"
 
 namespace GameData = PZMGame::GameData;
 namespace keys = PZMGame::PreferenceKeys;

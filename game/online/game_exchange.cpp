@@ -5,11 +5,11 @@
 #include "base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ad_report.h"
 #include "game/online/prop_ad_request.h"
 #include "game/popup/popup_object.h"
 #include "logic/game_data.h"
-#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/log.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ad_report.h"
 #include "game/online/ads_manager.h"
 #include "logic/game_data.h"
-#include "game/common/screen_texts.h"
 
 namespace online {
 

@@ -1,9 +1,9 @@
 // The interstitial after a level and the host's ad callbacks on "GameDataObject".
 #include "base/log.h"
+#include "game/common/screen_texts.h"
 #include "game/play/ad_hooks.h"
 #include "game/play/game_scene_manager.h"
 #include "game/play/shell_services.h"
-#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 

@@ -15,6 +15,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/screen_texts.h"
+#include "game/common/screen_view.h"
 #include "game/play/board_fit.h"
 #include "game/play/shell_services.h"
 #include "logic/board_layout.h"
@@ -23,7 +25,6 @@
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
 #include "logic/pzm_extensions.h"
-#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 
@@ -69,18 +70,7 @@ void GameSceneManager::Awake() {
     InitGameData();
 }
 
-void GameSceneManager::ApplyCameraView() {
-    CameraView view;
-    if (engine::Camera* camera = engine::Camera::main()) {
-        view.orthographicSize = camera->orthographicSize;
-        view.screenWidth = camera->pixelWidth();
-        view.screenHeight = camera->pixelHeight();
-    } else {
-        view.screenWidth = engine::Screen::width();
-        view.screenHeight = engine::Screen::height();
-    }
-    SetCameraView(view);
-}
+void GameSceneManager::ApplyCameraView() { SetCameraView(ScreenCameraView()); }
 
 Rect GameSceneManager::GetWorldRect(const engine::RectTransform& rect) {
     engine::Vec3 corners[4];

@@ -7,6 +7,7 @@
 #include "engine/core/templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
 #include "game/play/game_scene_manager.h"
 #include "game/popup/game_pop_status.h"
 #include "game/popup/game_popup.h"
@@ -14,7 +15,6 @@
 #include "logic/game_data.h"
 #include "logic/game_data_manager.h"
 #include "logic/pzm_extensions.h"
-#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 

@@ -10,10 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/screen_texts.h"
 #include "game/shell/scene_transition_manager.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
-#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 

@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "engine/ui/label.h"
-#include "logic/game_data.h"
 #include "game/common/screen_texts.h"
+#include "logic/game_data.h"
 
 namespace PZMGame {
 

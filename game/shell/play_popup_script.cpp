@@ -4,11 +4,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/ui/canvas.h"
+#include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
 #include "game/shell/play_popup_object.h"
 #include "logic/game_data_manager.h"
 #include "logic/pzm_extensions.h"
-#include "game/common/screen_texts.h"
 
 namespace PZMGame {
 

@@ -62,7 +62,7 @@ void GameSceneManager::MoveCursor(int dx, int dy) {
     if (!cursor_) {
         // The first press shows the highlight on the pending tile, else on
         // the first tile in reading order.
-        cursor_ = preSelected_;
+        cursor_ = session_.preSelected();
         for (const auto& row : m_blockInfoList)
             for (const auto& cell : row)
                 if (!cursor_ && cell.isLiveTile()) cursor_ = cell.blockIndex;

@@ -295,7 +295,7 @@ public:
         for (size_t i = 0; i < tiles.size(); ++i)
             for (size_t j = i + 1; j < tiles.size(); ++j)
                 if (tiles[i]->animationName == tiles[j]->animationName &&
-                    CanConnect(m_blockInfoList, tiles[i]->blockIndex, tiles[j]->blockIndex))
+                    CanConnect(m_blockInfoList, tiles[i]->blockIndex, tiles[j]->blockIndex, NoTrace{}))
                     return false;
         return true;
     }

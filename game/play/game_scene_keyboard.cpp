@@ -123,7 +123,7 @@ void GameSceneManager::UpdateStuckCue() {
     if (!boardDrawn_) return;
     if (boardDirty_) {
         boardDirty_ = false;
-        stuck_ = IsBoardStuck();
+        stuck_ = HasNoJoinablePair();
         stuckSince_ = engine::Time::time();
     }
     engine::GameObject* button = refreshBtnObject.Get();

@@ -138,10 +138,9 @@ public:
     using ExchangeInstaller = std::function<void(engine::GameObject& popup, GamePropStatus type,
                                                  std::function<void(GamePropStatus)> granted)>;
     static void SetExchangeInstaller(ExchangeInstaller installer);
-    // True when no two live tiles of one animal can be joined.
-    bool IsBoardStuck() const;
-    bool isStuckCueOn() const { return stuck_; }
+    // True when live tiles are left and no two of one animal can be joined.
     bool HasNoJoinablePair() const { return session_.HasNoJoinablePair(); }
+    bool isStuckCueOn() const { return stuck_; }
 
     // --- line and effects ---------------------------------------------------------
     void drawAnimationLine(const PointPath& lineList);

@@ -103,13 +103,4 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
     GameCommon::ShowPopupObject(popup);
 }
 
-bool GameSceneManager::IsBoardStuck() const {
-    // The cue's search is not a play action: it keeps the rule's cell trace
-    // out of the log.
-    const base::LogSink sink = base::SetLogSink({});
-    const bool stuck = HasNoJoinablePair();
-    base::SetLogSink(sink);
-    return stuck;
-}
-
 }  // namespace PZMGame

@@ -35,7 +35,7 @@ engine::GameObject* MakePopupCanvas(const std::string& backScene) {
 engine::GameObject* MakeMusicPlayer() {
     engine::GameObject* player = engine::CreateObject("PZMAudioManager");
     auto* source = player->AddComponent<engine::AudioSource>();
-    source->clip = engine::Resources::LoadAudioClip("Audio/bgm");
+    source->clip = engine::Resources::Load<engine::StreamedAudioClip>("Audio/bgm");
     source->loop = true;
     player->AddComponent<PZMGame::AudioManager>();
     return player;

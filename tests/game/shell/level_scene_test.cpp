@@ -260,7 +260,7 @@ TEST_F(LevelSceneTest, TheMouseWheelScrollsTheMap) {
     EXPECT_TRUE(OpenPopups().empty());
 }
 
-TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItQuits) {
+TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItAsksBeforeQuitting) {
     LoadScene("LevelScene");
     Press(LevelButton(2)->FindChild("Button"));  // the locked notice
     Press(LevelButton(1)->FindChild("Button"));  // the play popup over it
@@ -280,7 +280,17 @@ TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItQuits) {
     Run(0.1f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "HomeScene");
     EXPECT_FALSE(app_->runtime().quitRequested());
+    // Home asks first: the back key opens the question, and closes it again.
     escape();
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"QuitPopup"});
+    EXPECT_FALSE(app_->runtime().quitRequested());
+    escape();
+    EXPECT_TRUE(OpenPopups().empty());
+    Run(0.6f);
+    EXPECT_FALSE(app_->runtime().quitRequested());
+    escape();
+    Run(0.5f);
+    Press(Find("PopupCanvas/QuitPopup/QuitBtn"));
     EXPECT_TRUE(app_->runtime().quitRequested());
 }
 

@@ -70,12 +70,13 @@ void SdlRenderDevice::Recorded() {
             ExecutePending();
             return;
         case Snapshot::Replay:
-            if (matching_ && i < snapshotLength_) return;  // the snapshot holds it
-            if (matching_) {
+            // Every request before this one was alike, or Replay had ended.
+            if (i < snapshotLength_) {
+                if (matching_) return;  // the snapshot holds it
+                DropSnapshot();         // the frame went another way: draw it all
+            } else {
                 PasteSnapshot();
                 executed_ = snapshotLength_;
-            } else {
-                DropSnapshot();  // the frame went another way: draw it all
             }
             mode_ = Snapshot::Direct;
             ExecutePending();

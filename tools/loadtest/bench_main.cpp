@@ -5,7 +5,8 @@
 // and the load tool to the cores left over, so the ratio prices what the
 // server does per request rather than who got the machine.
 //
-//   pzm_server_bench [--seconds S] [--threads T] [--concurrency C] [--server-cores N] [--record FILE]
+//   pzm_server_bench [--seconds S] [--threads T] [--concurrency C] [--server-cores N]
+//                    [--only sqlite|postgresql] [--record FILE]
 //
 // PostgreSQL runs are skipped (and said to be) when no PostgreSQL is installed.
 
@@ -35,6 +36,7 @@ struct Args {
     int concurrency = 8;
     int serverCores = 2;
     std::string record;
+    std::string only;  // "sqlite" or "postgresql": that store alone
 };
 
 bool ParseArgs(int argc, char** argv, Args& args) {
@@ -47,6 +49,7 @@ bool ParseArgs(int argc, char** argv, Args& args) {
         else if (flag == "--concurrency") args.concurrency = std::clamp(std::atoi(value.c_str()), 1, 256);
         else if (flag == "--server-cores") args.serverCores = std::clamp(std::atoi(value.c_str()), 1, 32);
         else if (flag == "--record") args.record = value;
+        else if (flag == "--only") args.only = value;
         else return false;
     }
     return true;
@@ -168,6 +171,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> lines;
     bool failed = false;
     for (const bool postgres : {false, true}) {
+        if (!args.only.empty() && args.only != (postgres ? "postgresql" : "sqlite")) continue;
         for (const std::size_t instances : {std::size_t{1}, std::size_t{2}}) {
             std::vector<std::string> databases;
             std::string problem = postgres && !cluster ? clusterError : "";

@@ -80,7 +80,8 @@ void GameSceneManager::GameWin() {
     else
         fill = std::clamp((targetPlayTime - playTime) / targetPlayTime, 0.0f, 1.0f);
     mapInfo.starObtained = StarsForFill(fill);
-    GameDataManager::UpdateMapInfo(mapInfo);
+    // A win the disk cannot take is held in memory, and the player is told.
+    (void)GameDataManager::UpdateMapInfo(mapInfo);
     OpenResultPopup(winPrefabObject, true);
 }
 

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "base/atomic_file.h"
+#include "base/file_read.h"
 #include "base/key_value_store.h"
 #include "logic/game_data_manager.h"
 #include "logic/game_environment.h"

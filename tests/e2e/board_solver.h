@@ -3,6 +3,7 @@
 // so a script can win the level the way a player would.
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,5 +15,11 @@ using TilePair = std::pair<PZMGame::GridPoint, PZMGame::GridPoint>;
 
 // Pairs in playing order, or none when no order was found.
 std::optional<std::vector<TilePair>> SolveBoard(const PZMGame::MapInfo& board);
+
+// Deals the level into the current player folder the way the play popup
+// would, and returns the script lines that clear it pair by pair. Deals are
+// random and a few cannot be cleared without props, so such a deal is thrown
+// away and the level dealt again. Empty (with a test failure) when none could.
+std::string WinningTaps(int level);
 
 }  // namespace e2e

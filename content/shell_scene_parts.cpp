@@ -35,7 +35,7 @@ engine::GameObject* MakePopupCanvas(const std::string& backScene) {
 engine::GameObject* MakeMusicPlayer() {
     engine::GameObject* player = engine::CreateObject("PZMAudioManager");
     auto* source = player->AddComponent<engine::AudioSource>();
-    source->clip = engine::Resources::LoadAudioClip("Audio/bgm");
+    source->clip = engine::Resources::Load<engine::StreamedAudioClip>("Audio/bgm");
     source->loop = true;
     player->AddComponent<PZMGame::AudioManager>();
     return player;
@@ -52,15 +52,21 @@ engine::Button* MakePopupButton(engine::GameObject* parent, const std::string& n
     return button;
 }
 
+PZMGame::SpriteSwitch* MakeSwitchPicture(engine::GameObject* parent, const std::string& name, bool effects,
+                                         const Place& place) {
+    const char* on = effects ? "Images/UI/Switches/SoundOn" : "Images/UI/Switches/MusicOn";
+    engine::Image* picture = MakeImage(parent, name, on, place);
+    auto* swapper = picture->gameObject()->AddComponent<PZMGame::SpriteSwitch>();
+    swapper->enabledSprite = LoadSprite(on);
+    swapper->disabledSprite = LoadSprite(effects ? "Images/UI/Switches/SoundOff" : "Images/UI/Switches/MusicOff");
+    return swapper;
+}
+
 engine::GameObject* MakeAudioSwitch(engine::GameObject* parent, const std::string& name, bool effects,
                                     const Place& place) {
     engine::GameObject* holder = MakeNode(parent, name, place);
-    engine::Image* picture = MakeImage(holder, "toggleBtn", effects ? "Images/UI/Switches/SoundOn" : "Images/UI/Switches/MusicOn",
-                                       Place::Fill());
+    auto* picture = MakeSwitchPicture(holder, "toggleBtn", effects, Place::Fill())->gameObject()->GetComponent<engine::Image>();
     picture->raycastTarget = true;
-    auto* swapper = picture->gameObject()->AddComponent<PZMGame::SpriteSwitch>();
-    swapper->enabledSprite = LoadSprite(effects ? "Images/UI/Switches/SoundOn" : "Images/UI/Switches/MusicOn");
-    swapper->disabledSprite = LoadSprite(effects ? "Images/UI/Switches/SoundOff" : "Images/UI/Switches/MusicOff");
     auto* button = holder->AddComponent<engine::Button>();
     button->targetGraphic = picture;
     auto* music = holder->AddComponent<PZMGame::BtnMusic>();

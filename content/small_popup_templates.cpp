@@ -1,6 +1,7 @@
 // The locked notice, the settings popup, the shop shell and the about popup.
 #include "base/format.h"
 #include "content/popup_frame.h"
+#include "content/shell_scene_parts.h"
 #include "content/shell_popups.h"
 #include "content/templates.h"
 #include "content/online_content.h"
@@ -13,6 +14,7 @@
 #include "game/shell/about_us.h"
 #include "game/shell/coin_script.h"
 #include "game/shell/game_setting.h"
+#include "game/shell/sprite_switch.h"
 
 namespace content {
 
@@ -95,10 +97,10 @@ engine::GameObject* BuildSettings() {
     logic->settingsLabel = MakeTitleRibbon(root, "");
 
     const TextStyle rowCaption{50, palette::kInk, true, engine::TextAlignment::Left};
-    MakeImage(root, "MusicIcon", "Images/UI/Switches/MusicOn", Place::At({0, 1}, {140, -270}, {100, 100}));
+    logic->musicIcon = MakeSwitchPicture(root, "MusicIcon", false, Place::At({0, 1}, {140, -270}, {100, 100}));
     MakeLabel(root, "MusicLabel", Text("music"), Place::At({0, 1}, {350, -270}, {280, 80}), rowCaption);
     logic->bgAudioObj = MakeSwitchSlider(root, "BgAudioSlider", Place::At({1, 1}, {-220, -270}, {260, 70}))->gameObject();
-    MakeImage(root, "SoundIcon", "Images/UI/Switches/SoundOn", Place::At({0, 1}, {140, -410}, {100, 100}));
+    logic->soundIcon = MakeSwitchPicture(root, "SoundIcon", true, Place::At({0, 1}, {140, -410}, {100, 100}));
     MakeLabel(root, "SoundLabel", Text("sound"), Place::At({0, 1}, {350, -410}, {280, 80}), rowCaption);
     logic->actionAudioObj =
         MakeSwitchSlider(root, "ActionAudioSlider", Place::At({1, 1}, {-220, -410}, {260, 70}))->gameObject();

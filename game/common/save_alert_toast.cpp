@@ -1,14 +1,14 @@
 #include "game/common/save_alert_toast.h"
 
 #include "base/save_trouble.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
 
 namespace PZMGame {
 
 void InstallSaveAlertToast() {
     base::SetSaveAlertListener([] {
-        SSTools::ShowMessage(PZMData::localStringByKey("progressNotSaved"), SSTools::Position::bottom,
+        SSTools::ShowMessage(screen_texts::Text("toastProgressNotSaved"), SSTools::Position::bottom,
                              SSTools::Time::oneSecond);
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The player hears of progress that could not be saved through one toast,
-// "progressNotSaved" in their language (see base/save_trouble.h for when).
+// "toastProgressNotSaved" in their language (see base/save_trouble.h for when).
 
 namespace PZMGame {
 

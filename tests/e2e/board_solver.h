@@ -16,10 +16,10 @@ using TilePair = std::pair<PZMGame::GridPoint, PZMGame::GridPoint>;
 // Pairs in playing order, or none when no order was found.
 std::optional<std::vector<TilePair>> SolveBoard(const PZMGame::MapInfo& board);
 
-// Deals the level into the current player folder the way the play popup
-// would, and returns the script lines that clear it pair by pair. Deals are
-// random and a few cannot be cleared without props, so such a deal is thrown
-// away and the level dealt again. Empty (with a test failure) when none could.
+// Deals the level into the data folders set in the game environment, the way
+// the play popup would, and returns the script lines that clear it pair by
+// pair ("tapcell" twice, then a wait). A deal the search cannot clear is
+// dealt again, a few times at most; empty when none could be.
 std::string WinningTaps(int level);
 
 }  // namespace e2e

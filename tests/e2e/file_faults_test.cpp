@@ -54,7 +54,7 @@ TEST(FileFaults, TheGameStartsAndPlaysWithAFolderInPlaceOfEachFile) {
         fs::create_directory(data / c.file);
         { std::ofstream(data / c.file / "inside") << "kept"; }
         const e2e::PzmRun run = e2e::RunPzm(std::string(kToLevelOne) + "dump\n", data.path(), {"--lang", "en"},
-                                            false, e2e::kNoServer, "", "PZM_LOG=" + (data / "pzm.log").string());
+                                            false, e2e::kNoServer, (data / "pzm.log").string());
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         ASSERT_EQ(run.dumps.size(), 4u) << run.errors;
         const json& game = run.dumps.back();
@@ -71,9 +71,9 @@ TEST(FileFaults, TheGameStartsAndPlaysWithAFolderInPlaceOfEachFile) {
 
 TEST(FileFaults, TheLastRunsLogIsKept) {
     base::testing::TempFolder data;
-    const std::string log = "PZM_LOG=" + (data / "pzm.log").string();
+    const std::string log = (data / "pzm.log").string();
     for (int run = 0; run < 2; ++run)
-        ASSERT_EQ(e2e::RunPzm("frames 1\n", data.path(), {}, false, e2e::kNoServer, "", log).exitCode, 0);
+        ASSERT_EQ(e2e::RunPzm("frames 1\n", data.path(), {}, false, e2e::kNoServer, log).exitCode, 0);
     const auto previous = base::ReadFileBytes(data / "pzm.log.1");
     ASSERT_TRUE(previous);
     EXPECT_FALSE(previous->empty());
@@ -95,7 +95,7 @@ TEST(FileFaults, AWinTheDiskCannotTakeIsToldAndTheNextLevelStillPlays) {
     // No file may grow at all: no preference, board or log is written.
     const e2e::PzmRun run =
         e2e::RunPzm(std::string(kToLevelOne) + "dump\n" + level1 + "wait 0.2\ndump\npress NextBtn\nwait 4\ndump\n",
-                    data.path(), {"--lang", "en"}, false, e2e::kNoServer, "ulimit -f 0; ");
+                    data.path(), {"--lang", "en"}, false, e2e::kNoServer, "off", "ulimit -f 0; ");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 6u) << run.errors;
     EXPECT_EQ(Count(run.dumps[0]["toasts"], kNotSaved), 1);  // the preferences could not be stored

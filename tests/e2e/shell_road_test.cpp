@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
+#include "logic/game_data_manager.h"
 #include "logic/game_environment.h"
 #include "tests/base/temp_folder.h"
 #include "tests/e2e/board_solver.h"
@@ -30,6 +33,7 @@ TEST(ShellRoad, HomeToALevelWonTheNextWonAndBackToTheMapWithItsStars) {
     PZMGame::SetCameraView({5, 1080, 1920});
     const std::string level1 = e2e::WinningTaps(1);
     const std::string level2 = e2e::WinningTaps(2);
+    ASSERT_FALSE(level1.empty() || level2.empty()) << "no deal of the first levels could be cleared";
     PZMGame::SetDataFolders({".", "."});
 
     const std::string script = "dump\n"

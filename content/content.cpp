@@ -3,13 +3,11 @@
 #include "content/templates.h"
 
 #include "content/game_scene.h"
-#include "content/online_content.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterMessageTemplate();
-    RegisterOnlineContent();
     RegisterShellPopupTemplates();
     RegisterLevelButtonTemplate();
     RegisterHomeScene();

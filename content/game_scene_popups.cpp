@@ -137,9 +137,9 @@ GameObject* PausePopup() {
     return root;
 }
 
-// The content component arrives with the ads code; the game scene installs
-// it on each new popup (GameSceneManager::SetExchangeInstaller), and it binds
-// "WatchAdBtn" and writes "NoticeLabel".
+// The content component arrives with the ads code: the game scene has its
+// ads link install it on each new popup (GameSceneAds::InstallExchange), and
+// it binds "WatchAdBtn" and writes "NoticeLabel".
 GameObject* ExchangePopup() {
     GameObject* root = PopupRoot("GameExchangePopup", {780, 740}, "Images/UI/Popups/PanelExchange");
     Title(root, Text("exchangeTitle"), 284);

@@ -11,7 +11,6 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -55,17 +54,7 @@ void GameSceneManager::Awake() {
         const Rect rect = GetWorldRect(*bottom);
         marginBottom = rect.y + rect.height - rect.height;
     }
-    if (engine::GameObject* pause = engine::GameObject::Find("PauseBtn"))
-        if (auto* button = pause->GetComponentInChildren<engine::Button>(true)) {
-            engine::Ref<GameSceneManager> self(this);
-            button->onClick.AddListener([self] {
-                if (self) self->gameStatus = GameStatus::Popup;
-            });
-        }
-    OnMessage("onReward", [this](const std::string& info) { onReward(info); });
-    OnMessage("interstitialAdShow", [this](const std::string& info) { interstitialAdShow(info); });
-    OnMessage("adsClose", [this](const std::string& info) { adsClose(info); });
-    OnMessage("noRewardAds", [this](const std::string& info) { noRewardAds(info); });
+    AdReceiver::Awake();
     InitGameData();
 }
 

@@ -3,10 +3,12 @@
 #include "content/templates.h"
 
 #include "content/game_scene.h"
+#include "game/common/screen_view.h"
 
 namespace content {
 
 void RegisterAll() {
+    PZMGame::FollowScreenInCameraView();
     RegisterMessageTemplate();
     RegisterShellPopupTemplates();
     RegisterLevelButtonTemplate();

@@ -210,9 +210,11 @@ void BuildGameScene() {
 
     GameObject* canvas = engine::CreateObject("GameCanvas");
     AddCanvas(canvas, 0);
+    // The bottom bar first: the top bar's ticking clock is then the last thing
+    // of the bars drawn, and everything before it stays alike between moves.
     const auto controller = std::make_shared<engine::Ref<GameSceneManager>>();
-    TopBarParts top = BuildTopBar(canvas, controller);
     BottomBarParts bottom = BuildBottomBar(canvas, controller);
+    TopBarParts top = BuildTopBar(canvas, controller);
     engine::Label* opening = BuildOpeningCaption(canvas);
 
     GameObject* popupCanvas = engine::CreateObject("PopupCanvas");

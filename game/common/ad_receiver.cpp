@@ -1,6 +1,7 @@
 #include "game/common/ad_receiver.h"
 
 #include "base/log.h"
+#include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
 
 namespace PZMGame {
@@ -27,7 +28,7 @@ void AdReceiver::adsClose(const std::string&) {
 }
 
 void AdReceiver::noRewardAds(const std::string&) {
-    SSTools::ShowMessage("暂无广告！", SSTools::Position::bottom, SSTools::Time::oneSecond);
+    SSTools::ShowMessage(screen_texts::Text("toastNoAd"), SSTools::Position::bottom, SSTools::Time::oneSecond);
 }
 
 }  // namespace PZMGame

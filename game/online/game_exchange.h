@@ -35,7 +35,6 @@ public:
     void AddListener(ExchangeAction call);
     void ShowRewardAds();
 
-    static const char* OfferText(GamePropStatus propType);  // nullptr for GamePropNone
 
 protected:
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ad_report.h"
 #include "game/online/prop_ad_request.h"
 #include "game/shell/coin_script.h"

@@ -15,6 +15,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/screen_texts.h"
+#include "game/common/screen_view.h"
 #include "game/play/board_fit.h"
 #include "game/play/shell_services.h"
 #include "logic/board_layout.h"
@@ -58,18 +60,7 @@ void GameSceneManager::Awake() {
     InitGameData();
 }
 
-void GameSceneManager::ApplyCameraView() {
-    CameraView view;
-    if (engine::Camera* camera = engine::Camera::main()) {
-        view.orthographicSize = camera->orthographicSize;
-        view.screenWidth = camera->pixelWidth();
-        view.screenHeight = camera->pixelHeight();
-    } else {
-        view.screenWidth = engine::Screen::width();
-        view.screenHeight = engine::Screen::height();
-    }
-    SetCameraView(view);
-}
+void GameSceneManager::ApplyCameraView() { SetCameraView(ScreenCameraView()); }
 
 Rect GameSceneManager::GetWorldRect(const engine::RectTransform& rect) {
     engine::Vec3 corners[4];
@@ -149,7 +140,7 @@ void GameSceneManager::LeaveUnplayableLevel() {
         if (engine::GameObject* caption = label->parent()) caption->SetActive(false);
     if (bottomBar) bottomBar->SetActive(false);
     if (topBar) topBar->SetActive(false);
-    play::ShowBottomToast(base::Format("关卡{0}暂时无法打开", gameLevels));
+    play::ShowBottomToast(screen_texts::TextWith("toastLevelUnavailable", std::to_string(gameLevels)));
     StartCoroutine(LeaveAfterToast());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
 #include "game/play/game_scene_manager.h"
 #include "game/popup/game_pop_status.h"
 #include "game/popup/game_popup.h"
@@ -28,9 +29,9 @@ void GameSceneManager::UpdateGameUI() {
     UpdateBottomToolsBar(autoConnnectBtnObject.Get(), GameData::AutoConnectNum());
     UpdateBottomToolsBar(useBombBtnObject.Get(), GameData::UseBombNum());
     if (engine::Label* label = levelLabel.Get())
-        label->text = base::Format("<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>", gameLevels);
+        label->text = screen_texts::CaptionAndNumber("levelPill", "FFFFFF", "F6FF9C", gameLevels);
     if (engine::Label* label = scoreLabel.Get())
-        label->text = base::Format("<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>", currentScore);
+        label->text = screen_texts::CaptionAndNumber("scorePill", "FFFFFF", "F6FF9C", currentScore);
 }
 
 void GameSceneManager::CheckGameStatus() {

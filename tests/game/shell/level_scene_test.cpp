@@ -313,6 +313,21 @@ TEST_F(LevelSceneTest, TheCurrentLevelIsMarkedWithAGlowAndABouncingPointer) {
     }
 }
 
+// A resize scales the map to the new width; the level that was in the
+// middle of the view stays there instead of another section showing.
+TEST_F(LevelSceneTest, AResizedViewKeepsTheSameLevelInTheMiddle) {
+    for (int won = 1; won < 44; ++won) SaveStars(won, 1);
+    LoadScene("LevelScene");
+    const auto heightShare = [&](int level, float height) { return ScreenPointOf(LevelButton(level)).y / height; };
+    const float before = heightShare(44, 1920);
+    EXPECT_NEAR(before, 0.5f, 0.1f);
+    for (const auto& [w, h] : {std::pair{1536, 2048}, std::pair{1080, 2340}, std::pair{1080, 1920}}) {
+        ASSERT_TRUE(app_->Resize(w, h));
+        app_->Step(2);
+        EXPECT_NEAR(heightShare(44, static_cast<float>(h)), before, 0.03f) << w << "x" << h;
+    }
+}
+
 TEST_F(LevelSceneTest, TheMapOpensOnTheHighestOpenLevel) {
     for (int level : {1, 11, 21, 31, 44}) {
         for (int won = 1; won < level; ++won) SaveStars(won, 1);

@@ -1,5 +1,9 @@
 #include "server/sqlite_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -90,10 +94,26 @@ struct PendingWrite {
     std::int64_t interstitialLimit = 0;
 };
 
+// The memory above is this process's alone, so one file serves one process:
+// a second server on the same file would hand out the same user ids.
+class OwnerLock {
+public:
+    explicit OwnerLock(const std::filesystem::path& file) : fd_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OwnerLock() {
+        if (fd_ >= 0) close(fd_);
+    }
+    OwnerLock(const OwnerLock&) = delete;
+    OwnerLock& operator=(const OwnerLock&) = delete;
+    bool Held() const { return fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int fd_;
+};
+
 class SqliteStore final : public GameStore {
 public:
-    SqliteStore(std::unique_ptr<SqliteDb> reader, std::unique_ptr<SqliteDb> writer)
-        : reader_(std::move(reader)), writer_(std::move(writer)) {}
+    SqliteStore(std::unique_ptr<OwnerLock> lock, std::unique_ptr<SqliteDb> reader, std::unique_ptr<SqliteDb> writer)
+        : lock_(std::move(lock)), reader_(std::move(reader)), writer_(std::move(writer)) {}
     ~SqliteStore() override;
 
     bool Prepare(std::string& error);
@@ -122,6 +142,7 @@ private:
     bool Commit(const std::vector<PendingWrite>& batch);
     bool LoadReplayMemory(std::string& error);
 
+    std::unique_ptr<OwnerLock> lock_;
     std::mutex mutex_;
     std::unique_ptr<SqliteDb> reader_;  // misses of the memory below
     SqliteStatement findDevice_, findUser_, lastGrant_;
@@ -441,10 +462,16 @@ bool SqliteStore::Commit(const std::vector<PendingWrite>& batch) {
 
 std::unique_ptr<GameStore> OpenSqliteStore(const std::filesystem::path& file, std::string& error) {
     auto writer = SqliteDb::Open(file, error);
-    if (!writer || !writer->Execute(kPragmas, error) || !Migrate(*writer, error)) return nullptr;
+    if (!writer) return nullptr;
+    auto lock = std::make_unique<OwnerLock>(file);
+    if (!lock->Held()) {
+        error = "another server has this file open (several servers share a PostgreSQL database instead)";
+        return nullptr;
+    }
+    if (!writer->Execute(kPragmas, error) || !Migrate(*writer, error)) return nullptr;
     auto reader = SqliteDb::Open(file, error);
     if (!reader) return nullptr;
-    auto store = std::make_unique<SqliteStore>(std::move(reader), std::move(writer));
+    auto store = std::make_unique<SqliteStore>(std::move(lock), std::move(reader), std::move(writer));
     if (!store->Prepare(error)) return nullptr;
     return store;
 }

@@ -2,6 +2,8 @@
 // caption, the popup canvas and the controller on "GameDataObject".
 #include "content/game_scene.h"
 
+#include <memory>
+
 #include "content/game_scene_widgets.h"
 #include "content/online_content.h"
 #include "engine/core/animator.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/online/game_scene_ad_link.h"
 #include "game/play/camera_backdrop.h"
 #include "game/play/game_scene_manager.h"
 #include "game/play/narrow_screen_fit.h"
@@ -39,13 +42,13 @@ engine::Canvas* AddCanvas(GameObject* object, int sortingOrder) {
     return canvas;
 }
 
-// A button's action on the controller of "GameDataObject", found when the
-// button is pressed (the editor's object reference).
-std::function<void()> Call(void (GameSceneManager::*operation)()) {
-    return [operation] {
-        engine::GameObject* data = engine::GameObject::Find("GameDataObject");
-        if (GameSceneManager* target = data ? data->GetComponent<GameSceneManager>() : nullptr)
-            (target->*operation)();
+// The controller, which is made after the buttons that call it: they hold
+// this reference (the editor's object reference), set once it exists.
+using ControllerRef = std::shared_ptr<engine::Ref<GameSceneManager>>;
+
+std::function<void()> Call(const ControllerRef& controller, void (GameSceneManager::*operation)()) {
+    return [controller, operation] {
+        if (GameSceneManager* target = controller->Get()) (target->*operation)();
     };
 }
 
@@ -105,12 +108,12 @@ GameObject* BuildRemovedCounter(GameObject* bar) {
     return counter;
 }
 
-TopBarParts BuildTopBar(GameObject* canvas) {
+TopBarParts BuildTopBar(GameObject* canvas, const ControllerRef& controller) {
     TopBarParts parts;
     parts.bar = Node("TopBar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, kTopBarHeight});
     AddImage(parts.bar, "Images/UI/Bars/TopBar", Color::white(), true);
     PictureButton("PauseBtn", parts.bar, kTopLeft, {24, -24}, {112, 112}, "Images/UI/Buttons/Pause",
-                  Call(&GameSceneManager::GamePause));
+                  Call(controller, &GameSceneManager::GamePause));
     BuildInfoPill(parts.bar, "LevelPill", kTopLeft, {152, -36}, {300, 88}, &parts.level);
     BuildInfoPill(parts.bar, "ScorePill", kTopRight, {-24, -36}, {380, 88}, &parts.score);
     BuildGoals(parts.bar, parts);
@@ -144,7 +147,7 @@ struct BottomBarParts {
     GameObject* bomb = nullptr;
 };
 
-BottomBarParts BuildBottomBar(GameObject* canvas) {
+BottomBarParts BuildBottomBar(GameObject* canvas, const ControllerRef& controller) {
     BottomBarParts parts;
     // The bar's own rectangle is a thin rim lying on top of the props' panel:
     // its lower edge is where the board's band ends.
@@ -152,11 +155,11 @@ BottomBarParts BuildBottomBar(GameObject* canvas) {
     GameObject* panel = Node("Panel", parts.bar, {{0, 0}, {1, 0}, {0.5f, 1}}, {0, 0}, {0, kBottomBarHeight});
     AddImage(panel, "Images/UI/Bars/BottomBar", Color::white(), true);
     parts.refresh = BuildPropButton("RefreshBtn", panel, -290, "Images/UI/Props/IconReshuffle",
-                                    Call(&GameSceneManager::RefreshMap));
+                                    Call(controller, &GameSceneManager::RefreshMap));
     parts.autoConnect = BuildPropButton("AutoConnectBtn", panel, 0, "Images/UI/Props/IconAutoMatch",
-                                        Call(&GameSceneManager::AutoConnnect));
+                                        Call(controller, &GameSceneManager::AutoConnnect));
     parts.bomb = BuildPropButton("UseBombBtn", panel, 290, "Images/UI/Props/IconBomb",
-                                 Call(&GameSceneManager::UseBomb));
+                                 Call(controller, &GameSceneManager::UseBomb));
     return parts;
 }
 
@@ -207,8 +210,11 @@ void BuildGameScene() {
 
     GameObject* canvas = engine::CreateObject("GameCanvas");
     AddCanvas(canvas, 0);
-    TopBarParts top = BuildTopBar(canvas);
-    BottomBarParts bottom = BuildBottomBar(canvas);
+    // The bottom bar first: the top bar's ticking clock is then the last thing
+    // of the bars drawn, and everything before it stays alike between moves.
+    const auto controller = std::make_shared<engine::Ref<GameSceneManager>>();
+    BottomBarParts bottom = BuildBottomBar(canvas, controller);
+    TopBarParts top = BuildTopBar(canvas, controller);
     engine::Label* opening = BuildOpeningCaption(canvas);
 
     GameObject* popupCanvas = engine::CreateObject("PopupCanvas");
@@ -217,6 +223,8 @@ void BuildGameScene() {
     // Last, so that the canvases exist when the controller reads the bars.
     GameObject* dataObject = engine::CreateObject("GameDataObject");
     auto* manager = dataObject->AddComponent<GameSceneManager>();
+    *controller = manager;
+    manager->ads = dataObject->AddComponent<online::GameSceneAdLink>();
 
     manager->topAnimationImage1 = top.goalImages[0];
     manager->topAnimationImage2 = top.goalImages[1];

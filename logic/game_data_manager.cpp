@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "logic/board_layout.h"
+#include "logic/clearable_deal.h"
 #include "logic/deal.h"
 #include "logic/game_environment.h"
 #include "logic/level_map_file.h"
@@ -67,7 +68,11 @@ void PreloadGameMap(int gameLevels) {
     }
     const auto cells = ReadLevelMap(gameLevels);
     if (!cells) return;
-    MapInfo dealt = DealMapInfo(gameLevels, *cells);
+    ChosenDeal chosen = DealClearable([&] { return DealMapInfo(gameLevels, *cells); });
+    if (!chosen.cleared)
+        base::DebugLog(base::Format("level {0}: none of {1} deals could be cleared without props; kept the closest",
+                                    gameLevels, chosen.deals));
+    MapInfo& dealt = chosen.board;
     // A board without tiles still carries the level's result.
     if (saved.state == SavedBoardState::Unplayable) {
         dealt.scoreObtained = saved.board->scoreObtained;

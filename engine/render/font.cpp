@@ -36,7 +36,8 @@ void InstallFontBackend(std::unique_ptr<FontBackend> backend) { BackendSlot() = 
 
 // --- FontAtlas ---------------------------------------------------------------
 
-FontAtlas::FontAtlas(std::vector<std::unique_ptr<FontFace>> faces) : faces_(std::move(faces)) {}
+FontAtlas::FontAtlas(std::vector<std::unique_ptr<FontFace>> faces, GlyphPages& pages)
+    : faces_(std::move(faces)), pages_(pages) {}
 
 int FontAtlas::ascent() const { return faces_.empty() ? 0 : faces_.front()->ascent(); }
 int FontAtlas::descent() const { return faces_.empty() ? 0 : faces_.front()->descent(); }
@@ -56,7 +57,16 @@ const FontAtlas::Glyph& FontAtlas::Get(char32_t c) {
     if (face != nullptr) {
         glyph.advance = face->Advance(c);
         PixelImage bitmap;
-        if (c > U' ' && face->Rasterize(c, bitmap) && !bitmap.empty()) Pack(bitmap, glyph);
+        if (c > U' ' && face->Rasterize(c, bitmap) && !bitmap.empty()) {
+            const GlyphPages::Place place = pages_.Pack(bitmap);
+            glyph.texture = place.texture;
+            glyph.width = place.width;
+            glyph.height = place.height;
+            glyph.u0 = place.u0;
+            glyph.v0 = place.v0;
+            glyph.u1 = place.u1;
+            glyph.v1 = place.v1;
+        }
     }
     return glyphs_.emplace(c, glyph).first->second;
 }
@@ -66,7 +76,9 @@ float FontAtlas::Kerning(const Glyph& left, char32_t leftChar, const Glyph& righ
     return faces_[static_cast<size_t>(left.face)]->Kerning(leftChar, rightChar);
 }
 
-bool FontAtlas::Pack(const PixelImage& bitmap, Glyph& glyph) {
+// --- GlyphPages --------------------------------------------------------------
+
+GlyphPages::Place GlyphPages::Pack(const PixelImage& bitmap) {
     const int w = std::min(bitmap.width, kPageSize - 2 * kPadding);
     const int h = std::min(bitmap.height, kPageSize - 2 * kPadding);
     if (pages_.empty() || shelfX_ + w + kPadding > kPageSize) {
@@ -86,16 +98,17 @@ bool FontAtlas::Pack(const PixelImage& bitmap, Glyph& glyph) {
         std::copy_n(bitmap.at(0, y), static_cast<size_t>(w) * 4, pixels.at(shelfX_, shelfY_ + y));
     }
     page.Apply();
-    glyph.texture = &page;
-    glyph.width = w;
-    glyph.height = h;
-    glyph.u0 = static_cast<float>(shelfX_) / kPageSize;
-    glyph.v0 = static_cast<float>(shelfY_) / kPageSize;
-    glyph.u1 = static_cast<float>(shelfX_ + w) / kPageSize;
-    glyph.v1 = static_cast<float>(shelfY_ + h) / kPageSize;
+    Place place;
+    place.texture = &page;
+    place.width = w;
+    place.height = h;
+    place.u0 = static_cast<float>(shelfX_) / kPageSize;
+    place.v0 = static_cast<float>(shelfY_) / kPageSize;
+    place.u1 = static_cast<float>(shelfX_ + w) / kPageSize;
+    place.v1 = static_cast<float>(shelfY_ + h) / kPageSize;
     shelfX_ += w + kPadding;
     shelfHeight_ = std::max(shelfHeight_, h);
-    return true;
+    return place;
 }
 
 // --- Font --------------------------------------------------------------------
@@ -141,7 +154,7 @@ FontAtlas* Font::Atlas(int pixelSize, bool bold) {
         if (auto face = backend->Open(file, pixelSize, bold)) faces.push_back(std::move(face));
     }
     auto& atlas = atlases_[key];
-    atlas = std::make_unique<FontAtlas>(std::move(faces));
+    atlas = std::make_unique<FontAtlas>(std::move(faces), pages_);
     return atlas->usable() ? atlas.get() : nullptr;
 }
 

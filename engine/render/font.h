@@ -47,6 +47,27 @@ public:
 FontBackend* InstalledFontBackend();
 void InstallFontBackend(std::unique_ptr<FontBackend> backend);
 
+// The textures a font's glyphs are packed into, shared by all its sizes and
+// styles: a label size of its own adds glyphs, not a page of its own.
+class GlyphPages {
+public:
+    struct Place {
+        const Texture* texture = nullptr;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Copies the bitmap into a page (cut to the page size).
+    Place Pack(const PixelImage& bitmap);
+    size_t pageCount() const { return pages_.size(); }
+
+private:
+    std::vector<std::shared_ptr<Texture>> pages_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+};
+
 // Every glyph of a font at one pixel size and style.
 class FontAtlas {
 public:
@@ -59,24 +80,18 @@ public:
         int face = -1;                     // which file drew it; -1: none has it
     };
 
-    FontAtlas(std::vector<std::unique_ptr<FontFace>> faces);
+    FontAtlas(std::vector<std::unique_ptr<FontFace>> faces, GlyphPages& pages);
     const Glyph& Get(char32_t c);
     float Kerning(const Glyph& left, char32_t leftChar, const Glyph& right, char32_t rightChar);
     int ascent() const;
     int descent() const;
     int lineSkip() const;
     bool usable() const { return !faces_.empty(); }
-    size_t pageCount() const { return pages_.size(); }
 
 private:
-    bool Pack(const PixelImage& bitmap, Glyph& glyph);
-
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    std::vector<std::shared_ptr<Texture>> pages_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    GlyphPages& pages_;
 };
 
 class Font {
@@ -96,6 +111,7 @@ public:
 
 private:
     std::vector<std::string> files_;
+    GlyphPages pages_;  // before the atlases, which point at it
     std::map<std::pair<int, bool>, std::unique_ptr<FontAtlas>> atlases_;
 };
 

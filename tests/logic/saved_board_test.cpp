@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/atomic_file.h"
@@ -299,7 +300,9 @@ TEST_F(PreloadGameMapTest, AnUnreadableFileIsLeftAloneAndTheLevelPlayedFromMemor
         EXPECT_EQ(std::filesystem::is_symlink(path), dangling);
         EXPECT_EQ(std::filesystem::is_directory(path), !dangling);
         EXPECT_EQ(data_.FileNames(), std::vector<std::string>{"mapinfo3.txt"});
-        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [](const std::string& line) { return line.find("mapinfo3.txt") != std::string::npos; }),
+                  1);  // one line about the file, however often it is tried
         EXPECT_TRUE(log.Contains(dangling ? "dangling symbolic link" : "Is a directory"));
         EXPECT_EQ(alerts, 2);  // the first trouble of the run, and the win
 

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scene_renderer.h"
-#include "game/play/ad_hooks.h"
+#include "game/play/game_scene_ads.h"
 #include "game/popup/popup_object.h"
 #include "logic/game_data_manager.h"
 #include "tests/game/play/game_scene_fixture.h"
@@ -83,22 +83,26 @@ TEST_F(GameSceneTest, ThePausePopupSaysWhatItCountsAndLeadsToARestartOrTheMap) {
 }
 
 TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
-    std::vector<std::string> asked;
-    int reported = 0;
+    struct InterstitialsOnly : GameSceneAds {
+        std::vector<std::string> asked;
+        int reported = 0;
+        void ShowInterstitialAds(const std::string& receiver) override { asked.push_back(receiver); }
+        void ReportInterstitialShown() override { ++reported; }
+        void InstallExchange(engine::GameObject&, GamePropStatus,
+                             std::function<void(GamePropStatus)>) override {}
+    } ads;
     StartLevel(1);
-    // Set after the scene started: the ads manager installs its own when it wakes.
-    const GameSceneAdHooks installed = CurrentGameSceneAdHooks();
-    SetGameSceneAdHooks(
-        {[&](const std::string& receiver) { asked.push_back(receiver); }, [&] { ++reported; }});
+    GameSceneAds* wired = manager()->ads;
+    manager()->ads = &ads;
     manager()->playTime = manager()->targetPlayTime;
     Frames(1);
     ASSERT_EQ(TopPopupName(), "GameLosePopup");
     Wait(1.4f);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(ads.asked.empty());
     Wait(0.2f);
-    EXPECT_EQ(asked, std::vector<std::string>{"GameDataObject"});
+    EXPECT_EQ(ads.asked, std::vector<std::string>{"GameDataObject"});
     Wait(3.0f);
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ads.asked.size(), 1u);
 
     // Host callbacks on "GameDataObject": only a shown ad is reported, once.
     const struct {
@@ -108,13 +112,13 @@ TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
                  {{"interstitialAdShow", "adsClose"}, 1},
                  {{"onReward", "adsClose", "adsClose"}, 1}};
     for (const auto& c : cases) {
-        reported = 0;
+        ads.reported = 0;
         for (const char* method : c.calls) engine::HostMessages::Post("GameDataObject", method);
         Frames(1);
-        EXPECT_EQ(reported, c.reports) << c.calls.size();
+        EXPECT_EQ(ads.reported, c.reports) << c.calls.size();
         EXPECT_FALSE(manager()->hasReward);
     }
-    SetGameSceneAdHooks(installed);
+    manager()->ads = wired;
 }
 
 TEST_F(GameSceneTest, NoAdFromTheHostShowsAToast) {

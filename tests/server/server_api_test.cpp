@@ -223,7 +223,8 @@ TEST(ServerMigration, AFileFromBeforeVersionsKeepsItsPlayersAndNonces) {
     ASSERT_TRUE(registered);
     EXPECT_EQ(net::TableFromResult(*registered).value_or(net::FlatTable{})["response.userid"], "41");
     const auto replayed = net::testing::SendAndWait(
-        transport, net::BuildSignedPost(server.Url("appuser"), AppUser("old-device"), keys, net::TimestampMs(), nonce));
+        transport,
+        net::BuildSignedPost(server.Url("appuser"), AppUser("old-device"), keys, net::TimestampMs(), nonce));
     ASSERT_TRUE(replayed);
     EXPECT_EQ(ErrorCode(*replayed), "replayed_nonce");
     const auto fresh = net::testing::SendAndWait(
@@ -233,8 +234,10 @@ TEST(ServerMigration, AFileFromBeforeVersionsKeepsItsPlayersAndNonces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ServerApi, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
-INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoWait, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
-INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoAds, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
+INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoWait, ::testing::Values(Store::Sqlite, Store::Postgres),
+                         StoreName);
+INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoAds, ::testing::Values(Store::Sqlite, Store::Postgres),
+                         StoreName);
 
 }  // namespace
 }  // namespace servertest

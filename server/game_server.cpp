@@ -51,7 +51,10 @@ GameServer::GameServer(ServerOptions options, GameStore& store)
     std::optional<TlsFiles> tls;
     if (options_.UsesTls()) tls = TlsFiles{options_.certPath, options_.keyPath};
     http_ = std::make_unique<HttpServer>(
-        ServerHttpLimits(options_), [this](const HttpRequestIn& request) { return Route(request); },
+        ServerHttpLimits(options_),
+        [this](const HttpRequestIn& request, HttpServer::Responder respond) {
+            Serve(request, std::move(respond));
+        },
         &TransportRefusal, std::move(tls));
     if (options_.verbose) {
         http_->SetLogger([](const HttpRequestIn& request, int status) {
@@ -62,6 +65,17 @@ GameServer::GameServer(ServerOptions options, GameStore& store)
 }
 
 GameServer::~GameServer() = default;
+
+// A success is sent once what it wrote is committed, so nothing answered is
+// lost if the server dies a moment later.
+void GameServer::Serve(const HttpRequestIn& request, HttpServer::Responder respond) {
+    HttpReply reply = Route(request);
+    if (reply.status != 200 || !request.path.starts_with(kApiRoot)) return respond(std::move(reply));
+    store_.WhenCommitted([respond = std::move(respond), reply = std::move(reply)](bool committed) mutable {
+        respond(committed ? std::move(reply)
+                          : Json(ErrorAnswer(500, "storage", "The server could not write its data.")));
+    });
+}
 
 HttpReply GameServer::Route(const HttpRequestIn& request) {
     const std::string_view path = request.path;

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         R"({"response":{"nickname":"PZM100001","userid":1,"showads":1,"msg":"ok"}})"};
     server::HttpServer http(
         server::ServerHttpLimits(server::ServerOptions{}),
-        [&hello](const server::HttpRequestIn&) { return hello; }, &server::TransportRefusal);
+        [&hello](const server::HttpRequestIn&, server::HttpServer::Responder respond) { respond(hello); },
+        &server::TransportRefusal);
     std::string error;
     if (!http.Bind(host, port, error)) {
         std::fprintf(stderr, "pzm_hello_server: %s\n", error.c_str());

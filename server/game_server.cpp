@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "net/request_signing.h"
 #include "server/policy_pages.h"
+#include "server/postgres_store.h"
 
 namespace server {
 namespace {
@@ -39,6 +40,8 @@ bool IsFormBody(const HttpRequestIn& request) {
 HttpLimits ServerHttpLimits(const ServerOptions& options) {
     HttpLimits limits;
     limits.requestDeadline = std::chrono::seconds(options.requestTimeoutSeconds);
+    // A PostgreSQL call holds its worker for a round trip; SQLite's decide in memory.
+    limits.workerThreads = IsPostgresLocation(options.dbPath) ? kPostgresConnections : 16;
     return limits;
 }
 

@@ -40,6 +40,7 @@ bool IsFormBody(const HttpRequestIn& request) {
 HttpLimits ServerHttpLimits(const ServerOptions& options) {
     HttpLimits limits;
     limits.requestDeadline = std::chrono::seconds(options.requestTimeoutSeconds);
+    limits.connectionsPerAddress = static_cast<std::size_t>(options.connectionsPerAddress);
     // A PostgreSQL call holds its worker for a round trip; SQLite's decide in memory.
     limits.workerThreads = IsPostgresLocation(options.dbPath) ? kPostgresConnections : 16;
     return limits;
@@ -61,8 +62,10 @@ GameServer::GameServer(ServerOptions options, GameStore& store)
         &TransportRefusal, std::move(tls));
     if (options_.verbose) {
         http_->SetLogger([](const HttpRequestIn& request, int status) {
-            base::DebugLog(
-                base::Format("{0} {1} {2}", Printable(request.method), Printable(request.path), status));
+            // A request refused before its request line was read has neither.
+            const std::string method = request.method.empty() ? "-" : Printable(request.method);
+            const std::string path = request.path.empty() ? "-" : Printable(request.path);
+            base::DebugLog(base::Format("{0} {1} {2}", method, path, status));
         });
     }
 }

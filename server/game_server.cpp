@@ -35,8 +35,10 @@ bool IsFormBody(const HttpRequestIn& request) {
 }
 }  // namespace
 
-HttpLimits ServerHttpLimits() {
-    return HttpLimits{};
+HttpLimits ServerHttpLimits(const ServerOptions& options) {
+    HttpLimits limits;
+    limits.requestDeadline = std::chrono::seconds(options.requestTimeoutSeconds);
+    return limits;
 }
 
 HttpReply TransportRefusal(int status) {
@@ -47,7 +49,7 @@ GameServer::GameServer(ServerOptions options, GameStore& store) : options_(std::
     std::optional<TlsFiles> tls;
     if (options_.UsesTls()) tls = TlsFiles{options_.certPath, options_.keyPath};
     http_ = std::make_unique<HttpServer>(
-        ServerHttpLimits(), [this](const HttpRequestIn& request) { return Route(request); }, &TransportRefusal,
+        ServerHttpLimits(options_), [this](const HttpRequestIn& request) { return Route(request); }, &TransportRefusal,
         std::move(tls));
     if (options_.verbose) {
         http_->SetLogger([](const HttpRequestIn& request, int status) {

@@ -25,21 +25,9 @@
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
 #include "logic/pzm_extensions.h"
+#include "logic/saved_board_store.h"
 
 namespace PZMGame {
-
-namespace {
-
-// A board the play can run on: at least one row, every row as long as row 0,
-// and at least one tile (an empty board could neither be won nor timed).
-bool IsPlayableBoard(const MapInfo& board) {
-    if (board.m_blockBaseInfoList.empty() || board.colCount() == 0) return false;
-    for (const auto& row : board.m_blockBaseInfoList)
-        if (static_cast<int>(row.size()) != board.colCount()) return false;
-    return PZMExtensions::NeedFillBlockNum(board.m_blockBaseInfoList) > 0;
-}
-
-}  // namespace
 
 // --- creation step -----------------------------------------------------------
 

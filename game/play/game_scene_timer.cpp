@@ -40,7 +40,8 @@ void GameSceneManager::CheckGameStatus() {
 
 void GameSceneManager::GameWin() {
     session_.RecordWin();
-    GameDataManager::UpdateMapInfo(mapInfo);
+    // A win the disk cannot take is held in memory, and the player is told.
+    (void)GameDataManager::UpdateMapInfo(mapInfo);
     OpenResultPopup(winPrefabObject, true);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "base/log.h"
@@ -89,6 +90,7 @@ constexpr std::array<Prepared, kStatementCount> kStatements = {{
 }};
 
 constexpr std::size_t kPoolSize = 16;
+constexpr std::size_t kCachedUsers = 100000;
 constexpr std::int64_t kPurgeEveryMs = 60 * 1000;
 
 struct ResultDeleter {
@@ -207,6 +209,9 @@ private:
     std::condition_variable available_;
     std::vector<Connection> idle_;
     std::int64_t lastPurgeMs_ = 0;
+    // A user's row never changes once written, whichever server wrote it,
+    // so users once read need no second round trip.
+    std::unordered_map<std::int64_t, GameUser> users_;
 };
 
 Connection PostgresStore::Take() {
@@ -258,8 +263,21 @@ std::optional<GameUser> PostgresStore::RegisterDevice(std::string_view deviceId,
 }
 
 std::optional<GameUser> PostgresStore::FindUser(std::int64_t userId) {
-    Lease lease(*this);
-    return UserFrom(lease.Run(kFindUser, {std::to_string(userId)}));
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = users_.find(userId); it != users_.end()) return it->second;
+    }
+    std::optional<GameUser> user;
+    {
+        Lease lease(*this);
+        user = UserFrom(lease.Run(kFindUser, {std::to_string(userId)}));
+    }
+    if (user) {
+        std::lock_guard lock(mutex_);
+        if (users_.size() >= kCachedUsers) users_.clear();
+        users_.emplace(userId, *user);
+    }
+    return user;
 }
 
 GrantOutcome PostgresStore::GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,

@@ -1,6 +1,8 @@
 #pragma once
 // Resources by path without extension ("Images/Icons/Game/Tile/VRBTile"),
-// cached per type and path for the life of the Runtime.
+// cached per type and path for the life of the Runtime, or, for types
+// registered with Keep::WhileUsed (pictures), only while something holds
+// them: a scene's pictures are not kept decoded once no scene shows them.
 //
 // Core only keeps the registry: the graphics and audio modules register a
 // loader per type (Sprite, Material, AudioClip, Font...). A loader receives the
@@ -28,12 +30,14 @@ class Resources {
 public:
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(const std::string& path)>;
+    enum class Keep { ForRuntime, WhileUsed };
 
     template <class T>
-    static void RegisterLoader(Loader<T> loader) {
-        RegisterErased(typeid(T), [loader = std::move(loader)](const std::string& path) {
-            return std::shared_ptr<void>(loader(path));
-        });
+    static void RegisterLoader(Loader<T> loader, Keep keep = Keep::ForRuntime) {
+        RegisterErased(
+            typeid(T),
+            [loader = std::move(loader)](const std::string& path) { return std::shared_ptr<void>(loader(path)); },
+            keep);
     }
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
@@ -60,7 +64,7 @@ public:
     static void Clear();
 
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string& path)>;
-    static void RegisterErased(std::type_index type, ErasedLoader loader);
+    static void RegisterErased(std::type_index type, ErasedLoader loader, Keep keep = Keep::ForRuntime);
     static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
     static void AddErased(std::type_index type, std::string path, std::shared_ptr<void> object);
 };
@@ -71,7 +75,9 @@ namespace detail {
 struct ResourceRegistry {
     std::string root = "assets";
     std::map<std::type_index, Resources::ErasedLoader> loaders;
+    std::map<std::type_index, Resources::Keep> keep;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
+    std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>, std::less<>> inUse;
     std::map<std::pair<std::type_index, std::string>, bool, std::less<>> reportedMissing;
 };
 

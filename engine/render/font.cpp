@@ -36,8 +36,24 @@ void InstallFontBackend(std::unique_ptr<FontBackend> backend) { BackendSlot() = 
 
 // --- FontAtlas ---------------------------------------------------------------
 
-FontAtlas::FontAtlas(std::vector<std::unique_ptr<FontFace>> faces, GlyphPages& pages)
-    : faces_(std::move(faces)), pages_(pages) {}
+FontAtlas::FontAtlas(std::vector<std::unique_ptr<FontFace>> faces, GlyphPages& pages, FaceOpener openFallback)
+    : faces_(std::move(faces)), pages_(pages), openFallback_(std::move(openFallback)) {}
+
+int FontAtlas::FaceWith(char32_t c) {
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        if (faces_[i]->HasGlyph(c)) return static_cast<int>(i);
+    }
+    while (openFallback_) {
+        std::unique_ptr<FontFace> next = openFallback_();
+        if (!next) {
+            openFallback_ = nullptr;
+            break;
+        }
+        faces_.push_back(std::move(next));
+        if (faces_.back()->HasGlyph(c)) return static_cast<int>(faces_.size() - 1);
+    }
+    return -1;
+}
 
 int FontAtlas::ascent() const { return faces_.empty() ? 0 : faces_.front()->ascent(); }
 int FontAtlas::descent() const { return faces_.empty() ? 0 : faces_.front()->descent(); }
@@ -46,12 +62,7 @@ int FontAtlas::lineSkip() const { return faces_.empty() ? 0 : faces_.front()->li
 const FontAtlas::Glyph& FontAtlas::Get(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
     Glyph glyph;
-    for (size_t i = 0; i < faces_.size(); ++i) {
-        if (faces_[i]->HasGlyph(c)) {
-            glyph.face = static_cast<int>(i);
-            break;
-        }
-    }
+    glyph.face = FaceWith(c);
     // A glyph no file has is drawn by the first file (its "missing" box).
     FontFace* face = faces_.empty() ? nullptr : faces_[static_cast<size_t>(std::max(glyph.face, 0))].get();
     if (face != nullptr) {
@@ -149,12 +160,20 @@ FontAtlas* Font::Atlas(int pixelSize, bool bold) {
     if (auto it = atlases_.find(key); it != atlases_.end()) return it->second->usable() ? it->second.get() : nullptr;
     FontBackend* backend = InstalledFontBackend();
     if (backend == nullptr) return nullptr;
+    // The first file that opens now, the others when a character needs them.
     std::vector<std::unique_ptr<FontFace>> faces;
-    for (const std::string& file : files_) {
-        if (auto face = backend->Open(file, pixelSize, bold)) faces.push_back(std::move(face));
+    size_t next = 0;
+    while (next < files_.size() && faces.empty()) {
+        if (auto face = backend->Open(files_[next++], pixelSize, bold)) faces.push_back(std::move(face));
     }
+    FontAtlas::FaceOpener openFallback = [backend, files = files_, next, pixelSize, bold]() mutable {
+        while (next < files.size()) {
+            if (auto face = backend->Open(files[next++], pixelSize, bold)) return face;
+        }
+        return std::unique_ptr<FontFace>();
+    };
     auto& atlas = atlases_[key];
-    atlas = std::make_unique<FontAtlas>(std::move(faces), pages_);
+    atlas = std::make_unique<FontAtlas>(std::move(faces), pages_, std::move(openFallback));
     return atlas->usable() ? atlas.get() : nullptr;
 }
 

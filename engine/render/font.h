@@ -4,13 +4,16 @@
 // pixel sizes the text is drawn at, with glyphs cached in atlas textures.
 //
 // The default font is the first file in the resource folder "Fonts/" (ttf,
-// ttc or otf) when there is one, else WenQuanYi Micro Hei from the system
-// (/usr/share/fonts/truetype/wqy/wqy-microhei.ttc), which covers Latin,
-// digits and simplified and traditional Chinese in one face. When both
-// exist the system font is kept as the fallback.
+// ttc or otf) when there is one (the game ships a subset of WenQuanYi Micro
+// Hei holding the characters of its texts), else WenQuanYi Micro Hei from the
+// system (/usr/share/fonts/truetype/wqy/wqy-microhei.ttc), which covers
+// Latin, digits and simplified and traditional Chinese in one face. When both
+// exist the system font is kept as the fallback, opened only when a
+// character is missing from the first.
 //
 // The backend (SDL_ttf in engine/sdl) opens the files behind FontBackend.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,7 +71,9 @@ private:
     int shelfHeight_ = 0;
 };
 
-// Every glyph of a font at one pixel size and style.
+// Every glyph of a font at one pixel size and style. Files after the first
+// are fallbacks, opened the first time a character is missing from those
+// before them, so a subset that holds every text costs the only file opened.
 class FontAtlas {
 public:
     struct Glyph {
@@ -80,7 +85,9 @@ public:
         int face = -1;                     // which file drew it; -1: none has it
     };
 
-    FontAtlas(std::vector<std::unique_ptr<FontFace>> faces, GlyphPages& pages);
+    // `opener` opens the fallback files in order; nullptr when none is left.
+    using FaceOpener = std::function<std::unique_ptr<FontFace>()>;
+    FontAtlas(std::vector<std::unique_ptr<FontFace>> faces, GlyphPages& pages, FaceOpener openFallback = {});
     const Glyph& Get(char32_t c);
     float Kerning(const Glyph& left, char32_t leftChar, const Glyph& right, char32_t rightChar);
     int ascent() const;
@@ -89,9 +96,12 @@ public:
     bool usable() const { return !faces_.empty(); }
 
 private:
+    int FaceWith(char32_t c);
+
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     GlyphPages& pages_;
+    FaceOpener openFallback_;
 };
 
 class Font {

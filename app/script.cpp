@@ -1,7 +1,10 @@
 #include "app/script.h"
 
 #include <charconv>
+#include <cmath>
+#include <locale>
 #include <map>
+#include <sstream>
 
 namespace pzm {
 
@@ -57,16 +60,28 @@ std::vector<std::string> Split(std::string_view text, size_t maxParts, bool rest
     return parts;
 }
 
-bool IsNumber(const std::string& text, char kind) {
-    const char* end = text.data() + text.size();
-    if (kind == 'i') {
-        long long v = 0;
-        auto [p, ec] = std::from_chars(text.data(), end, v);
-        return ec == std::errc() && p == end;
+// An optional minus, digits, optionally a point and digits, optionally an
+// exponent; at least one digit before the exponent.
+bool IsPlainDecimal(std::string_view text) {
+    size_t i = 0;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
     }
-    double v = 0;
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    return ec == std::errc() && p == end;
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
 }
 
 }  // namespace
@@ -102,9 +117,11 @@ ParsedScript ParseScript(std::string_view text) {
         }
         for (int i = 0; i < count; ++i) {
             const char kind = s.numbers[i];
-            if (kind != '-' && !IsNumber(command.args[static_cast<size_t>(i)], kind)) {
+            if (kind == '-') continue;
+            const std::string& arg = command.args[static_cast<size_t>(i)];
+            if (kind == 'i' ? !ScriptInt(arg) : !ScriptFloat(arg)) {
                 script.errorLine = lineNumber;
-                script.error = head[0] + ": '" + command.args[static_cast<size_t>(i)] + "' is not " +
+                script.error = head[0] + ": '" + arg + "' is not " +
                                (kind == 'i' ? "an integer" : "a number");
                 return script;
             }
@@ -112,6 +129,26 @@ ParsedScript ParseScript(std::string_view text) {
         script.commands.push_back(std::move(command));
     }
     return script;
+}
+
+std::optional<int> ScriptInt(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ScriptFloat(std::string_view text) {
+    // Not std::from_chars: libc++ has no floating-point one before version 17.
+    // The stream is kept to the plain form, since libc++'s also reads hex.
+    if (!IsPlainDecimal(text)) return std::nullopt;
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    float value = 0;
+    in >> value;  // fails when out of a float's range
+    if (in.fail() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace pzm

@@ -16,6 +16,7 @@
 //   screenshot FILE     write the current frame as PNG
 //   dump                print the state as one line of JSON
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,13 @@ struct ParsedScript {
 
 // Checks every command's name and arguments before anything runs.
 ParsedScript ParseScript(std::string_view text);
+
+// A script's numbers, read the same way in every locale and with every
+// standard library: an integer that fits an int; a plain decimal number
+// (optional sign, digits, point, exponent; no hex, inf or nan) that fits a
+// float. The parser accepts exactly what these read, so the driver can rely on
+// them.
+[[nodiscard]] std::optional<int> ScriptInt(std::string_view text);
+[[nodiscard]] std::optional<float> ScriptFloat(std::string_view text);
 
 }  // namespace pzm

@@ -63,25 +63,25 @@ std::string ScriptDriver::Execute(const ScriptCommand& c) {
     const auto& a = c.args;
     if (c.name == "scene") return LoadScene(a[0]);
     if (c.name == "wait") {
-        const float seconds = std::stof(a[0]);
+        const float seconds = ScriptFloat(a[0]).value_or(0.0f);
         if (seconds < 0) return "wait needs a time of 0 or more";
         StepFrames(static_cast<int>(std::ceil(seconds / app_.frameSeconds() - 1e-4f)));
         return {};
     }
     if (c.name == "frames") {
-        const int frames = std::stoi(a[0]);
+        const int frames = ScriptInt(a[0]).value_or(0);
         if (frames < 0) return "frames needs a count of 0 or more";
         StepFrames(frames);
         return {};
     }
     if (c.name == "tap") {
-        app_.Tap({std::stof(a[0]), std::stof(a[1])});
+        app_.Tap({ScriptFloat(a[0]).value_or(0.0f), ScriptFloat(a[1]).value_or(0.0f)});
         return {};
     }
-    if (c.name == "tapcell") return TapCell(std::stoi(a[0]), std::stoi(a[1]));
+    if (c.name == "tapcell") return TapCell(ScriptInt(a[0]).value_or(0), ScriptInt(a[1]).value_or(0));
     if (c.name == "press") return Press(a[0]);
     if (c.name == "setint") {
-        PZMGame::PlayerPrefs().SetInt(a[0], static_cast<std::int32_t>(std::stoll(a[1])));
+        PZMGame::PlayerPrefs().SetInt(a[0], ScriptInt(a[1]).value_or(0));
         return {};
     }
     if (c.name == "settext") {

@@ -20,6 +20,8 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/shell/breathing_pulse.h"
+#include "game/shell/current_level_marker.h"
 #include "game/shell/fit_content_width.h"
 #include "game/shell/level_map_focus.h"
 #include "game/shell/level_map_tables.h"
@@ -92,6 +94,18 @@ void BuildSeamFades(engine::GameObject* pictures) {
                                                   {kSectionWidth, kSeamFadeHeight}));
         fade->sprite = SeamFade(*below->texture);
     }
+}
+
+// A warm glow behind the player's current level and a pointer bouncing above
+// it; the marker moves onto that level's button when the scene starts.
+void BuildCurrentLevelMarker(engine::GameObject* parent) {
+    engine::GameObject* marker = MakeNode(parent, "CurrentLevelMarker", Place::Centre({0, 0}, {160, 200}));
+    engine::Image* glow = MakeImage(marker, "Glow", "Images/UI/Map/CurrentGlow", Place::Centre({0, 16}, {270, 270}));
+    auto* breath = glow->gameObject()->AddComponent<PZMGame::BreathingPulse>();
+    breath->amplitude = 0.12f;
+    breath->period = 1.2f;
+    engine::Image* pointer = MakeImage(marker, "Pointer", "Images/UI/Map/CurrentMarker", Place::Centre({0, 148}, {96, 96}));
+    marker->AddComponent<PZMGame::CurrentLevelMarker>()->pointer = pointer->gameObject();
 }
 
 struct MapParts {
@@ -177,6 +191,7 @@ void BuildLevelScene() {
     levels->viewportObj = map.viewport;
     // After the level scene object, so it starts once the buttons exist.
     sceneObject->AddComponent<PZMGame::LevelMapFocus>()->scrollRect = map.scroll;
+    BuildCurrentLevelMarker(map.viewport);
     MakeMusicPlayer();
     MakeOnlineServices();
 }

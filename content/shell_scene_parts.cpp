@@ -1,5 +1,6 @@
 #include "content/shell_scene_parts.h"
 
+#include "content/shell_popups.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/objects.h"
@@ -28,7 +29,9 @@ engine::GameObject* MakeMainCamera() {
 
 engine::GameObject* MakePopupCanvas(const std::string& backScene) {
     engine::GameObject* canvas = MakeCanvas("PopupCanvas", 10);
-    canvas->AddComponent<PZMGame::BackKeyHandler>()->backScene = backScene;
+    auto* back = canvas->AddComponent<PZMGame::BackKeyHandler>();
+    back->backScene = backScene;
+    if (backScene.empty()) back->quitPopup = kQuitPopup;
     return canvas;
 }
 

@@ -5,6 +5,7 @@
 #include "content/shell_popups.h"
 #include "content/templates.h"
 #include "content/online_content.h"
+#include "engine/core/runtime.h"
 #include "engine/core/templates.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -21,11 +22,6 @@ namespace content {
 namespace {
 
 using engine::Vec2;
-
-ShopInstaller& InstalledShop() {
-    static ShopInstaller installer;
-    return installer;
-}
 
 std::string Text(const char* key) { return PZMData::localStringByKey(key); }
 
@@ -52,6 +48,24 @@ engine::GameObject* BuildLocked() {
     MakeLabel(root, "Body", Text("lockedBody"), Place::Centre({0, -75}, {660, 140}), {46, palette::kInk});
     ClosingButton<PZMGame::PopupObject>(root, "OkBtn", "Images/UI/Buttons/WideGreen",
                                         Place::At({0.5f, 0}, {0, 110}, {400, 136}), Text("lockedOk"), nullptr);
+    MakeCloseButton(root, {-30, -30});
+    return root;
+}
+
+// Leave the game? Quit asks the app to end; Stay (or the cross) closes.
+engine::GameObject* BuildQuit() {
+    auto* popup = MakePopupRoot("QuitPopup", {840, 600});
+    engine::GameObject* root = popup->gameObject();
+    MakePanel(root, "PopupBgView", "Images/UI/Popups/PanelLocked");
+    MakeTitleRibbon(root, Text("quitTitle"));
+    MakeLabel(root, "Body", Text("quitBody"), Place::Centre({0, 20}, {660, 120}), {46, palette::kInk});
+    ClosingButton<PZMGame::PopupObject>(root, "StayBtn", "Images/UI/Buttons/WideGreen",
+                                        Place::At({0.5f, 0}, {-190, 110}, {340, 136}), Text("quitNo"), nullptr);
+    engine::Button* quit = MakeCaptionButton(root, "QuitBtn", "Images/UI/Buttons/WideGray",
+                                             Place::At({0.5f, 0}, {190, 110}, {340, 136}), Text("quitYes"), 54);
+    quit->onClick.AddListener([] {
+        if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) runtime->RequestQuit();
+    });
     MakeCloseButton(root, {-30, -30});
     return root;
 }
@@ -144,7 +158,7 @@ engine::GameObject* BuildShop() {
     root->AddComponent<PZMGame::CoinScript>()->coinNumberLabel = coins;
     MakeNode(root, "Content", Place::Fill(60, 170, 60, 330));
     MakeCloseButton(root, {-30, -30});
-    if (InstalledShop()) InstalledShop()(*root);
+    InstallShop(*root);
     return root;
 }
 
@@ -174,14 +188,13 @@ engine::GameObject* BuildAbout() {
 
 }  // namespace
 
-void SetShopInstaller(ShopInstaller installer) { InstalledShop() = std::move(installer); }
-
 void RegisterShellPopupTemplates() {
     RegisterPlayPopupTemplate();
     engine::Templates::Register(kLockedPopup, BuildLocked);
     engine::Templates::Register(kSettingsPopup, BuildSettings);
     engine::Templates::Register(kShopPopup, BuildShop);
     engine::Templates::Register(kAboutPopup, BuildAbout);
+    engine::Templates::Register(kQuitPopup, BuildQuit);
 }
 
 }  // namespace content

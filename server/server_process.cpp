@@ -17,10 +17,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::vector<std::string> Arguments(const ServerLaunch& launch) {
-    std::vector<std::string> args = {launch.binary.string(), "--host", "127.0.0.1", "--port", "0"};
+    std::vector<std::string> args;
+    if (!launch.cores.empty()) args = {"/usr/bin/taskset", "-c", launch.cores};
+    args.insert(args.end(), {launch.binary.string(), "--host", "127.0.0.1", "--port", "0"});
     if (!launch.database.empty()) {
         args.push_back("--db");
-        args.push_back(launch.database.string());
+        args.push_back(launch.database);
     }
     args.insert(args.end(), launch.extraArgs.begin(), launch.extraArgs.end());
     return args;
@@ -149,6 +151,14 @@ int ServerProcess::Stop() {
     pid_ = -1;
     close(output_);
     return status;
+}
+
+void ServerProcess::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    (void)WaitFor(pid_, std::chrono::seconds(5));
+    pid_ = -1;
+    close(output_);
 }
 
 std::string ServerProcess::SiteBase() const {

@@ -37,10 +37,15 @@ namespace engine {
 enum class CoroutineState { Running, Finished, Cancelled };
 
 struct NextFrame {};
+// Constructors of their own, so `WaitSeconds(t)` also compiles where clang
+// predates aggregates initialised with parentheses (clang 16; the Android NDK
+// before r26 ships older).
 struct WaitSeconds {
+    explicit constexpr WaitSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitRealSeconds {
+    explicit constexpr WaitRealSeconds(float s) : seconds(s) {}
     float seconds;
 };
 // Awaited by name only: GCC 12 destroys the temporaries of a co_await

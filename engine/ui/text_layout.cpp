@@ -1,6 +1,7 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -9,6 +10,12 @@ namespace {
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
+}
+
+// Punctuation that closes a clause: it never starts a line.
+bool IsClosingPunctuation(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"。，、；：？！）」』》〉】〕…—．,.;:?!)]}%";
+    return kClosing.find(c) != std::u32string_view::npos;
 }
 
 struct Item {
@@ -22,6 +29,7 @@ struct Item {
 struct Line {
     std::vector<Item> items;
     float width = 0;  // without trailing spaces
+    bool wrapped = false;  // begun by a wrap, not by the text's own line break
 };
 
 float MeasureWidth(const std::vector<Item>& items) {
@@ -42,15 +50,38 @@ void Repen(std::vector<Item>& items) {
     }
 }
 
-// Index at which the line may be split (first item of the next line), or 0.
-size_t BreakPoint(const std::vector<Item>& items) {
-    for (size_t i = items.size(); i-- > 1;) {
-        const char32_t before = items[i - 1].c;
-        const char32_t after = items[i].c;
-        if (before == U' ' && after != U' ') return i;
-        if ((IsCjk(before) || IsCjk(after)) && after != U' ') return i;
-    }
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (before == U' ' && after != U' ') return true;
+    return (IsCjk(before) || IsCjk(after)) && after != U' ' && !IsClosingPunctuation(after);
+}
+
+// Index at which the line may be split (first item of the next line) when
+// `next` does not fit after it: the latest break, up to just before `next`,
+// or 0 when there is none.
+size_t BreakPoint(const std::vector<Item>& items, char32_t next) {
+    if (MayBreakBetween(items.back().c, next)) return items.size();
+    for (size_t i = items.size(); i-- > 1;)
+        if (MayBreakBetween(items[i - 1].c, items[i].c)) return i;
     return 0;
+}
+
+// A wrapped Chinese paragraph does not end on one character alone (with its
+// closing punctuation): the line above hands down its last character too.
+void AvoidLoneLastCharacter(std::vector<Line>& lines) {
+    if (lines.size() < 2 || !lines.back().wrapped) return;
+    std::vector<Item>& last = lines.back().items;
+    std::vector<Item>& above = lines[lines.size() - 2].items;
+    const auto letters = std::count_if(last.begin(), last.end(), [](const Item& item) {
+        return item.c != U' ' && !IsClosingPunctuation(item.c);
+    });
+    if (letters != 1 || !IsCjk(last.front().c)) return;
+    if (above.size() < 3 || !IsCjk(above.back().c) || IsClosingPunctuation(above.back().c)) return;
+    last.insert(last.begin(), above.back());
+    above.pop_back();
+    Repen(above);
+    Repen(last);
+    lines[lines.size() - 2].width = MeasureWidth(above);
+    lines.back().width = MeasureWidth(last);
 }
 
 std::vector<Line> BreakLines(const TextLayoutInput& in) {
@@ -62,6 +93,7 @@ std::vector<Line> BreakLines(const TextLayoutInput& in) {
         for (char32_t c : span.text) {
             if (c == U'\n') {
                 lines.back().width = MeasureWidth(lines.back().items);
+                AvoidLoneLastCharacter(lines);
                 lines.emplace_back();
                 pen = 0;
                 continue;
@@ -75,13 +107,14 @@ std::vector<Line> BreakLines(const TextLayoutInput& in) {
             const bool overflows = in.wrap && in.boxWidth > 0 && c != U' ' && !items.empty() &&
                                    pen + item.glyph->advance > in.boxWidth + 0.01f;
             if (overflows) {
-                size_t split = BreakPoint(items);
+                size_t split = BreakPoint(items, c);
                 if (split == 0) split = items.size();
                 std::vector<Item> moved(items.begin() + static_cast<long>(split), items.end());
                 items.erase(items.begin() + static_cast<long>(split), items.end());
                 lines.back().width = MeasureWidth(items);
                 while (!moved.empty() && moved.front().c == U' ') moved.erase(moved.begin());
                 lines.emplace_back();
+                lines.back().wrapped = true;
                 lines.back().items = std::move(moved);
                 Repen(lines.back().items);
                 auto& fresh = lines.back().items;
@@ -93,6 +126,7 @@ std::vector<Line> BreakLines(const TextLayoutInput& in) {
         }
     }
     lines.back().width = MeasureWidth(lines.back().items);
+    AvoidLoneLastCharacter(lines);
     return lines;
 }
 

@@ -4,9 +4,11 @@
 // font's pixels with the origin at the top-left of the text box, y down.
 //
 // Wrapping breaks after a space, or between two characters when either is
-// CJK (Chinese lines break anywhere); a word longer than the box breaks
-// where it overflows. Spaces at the end of a wrapped line do not count for
-// alignment.
+// CJK (Chinese lines break anywhere, but never before closing punctuation
+// such as "。"); a word longer than the box breaks where it overflows. A
+// wrapped Chinese paragraph never ends with one character alone on its last
+// line: the line above gives it one more. Spaces at the end of a wrapped line
+// do not count for alignment.
 
 #include <vector>
 

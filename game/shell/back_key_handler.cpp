@@ -2,9 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/core/objects.h"
 #include "engine/core/runtime.h"
+#include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "game/popup/popup_object.h"
+#include "game/popup/show_popup_object.h"
 #include "game/shell/scene_transition_animation.h"
 
 namespace PZMGame {
@@ -31,6 +34,8 @@ void BackKeyHandler::Update() {
             popup->Close();
     } else if (!backScene.empty()) {
         SceneTransitionAnimation::LoadLevel(backScene);
+    } else if (engine::GameObject* question = quitPopup.empty() ? nullptr : engine::Instantiate(engine::Templates::Get(quitPopup))) {
+        GameCommon::ShowPopupObject(question);
     } else if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) {
         runtime->RequestQuit();
     }

@@ -21,6 +21,55 @@ int LevelMapFocus::HighestOpenLevel() {
     return 1;
 }
 
+void LevelMapFocus::Start() {
+    FocusOn(HighestOpenLevel());
+    if (engine::RectTransform* view = View()) viewSize_ = view->size();
+    centre_ = CentreInContent();
+}
+
+void LevelMapFocus::Update() {
+    engine::RectTransform* view = View();
+    if (view == nullptr) return;
+    // The canvases are laid out and the content scaled before updates run,
+    // so a new size is seen here with the content already at its new scale.
+    if (view->size() != viewSize_) {
+        viewSize_ = view->size();
+        if (centre_) CentreOnContent(*centre_);
+    }
+    centre_ = CentreInContent();
+}
+
+engine::RectTransform* LevelMapFocus::View() const {
+    engine::ScrollRect* scroll = scrollRect.Get();
+    if (scroll == nullptr) return nullptr;
+    return scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<engine::RectTransform>();
+}
+
+std::optional<float> LevelMapFocus::CentreInContent() const {
+    engine::ScrollRect* scroll = scrollRect.Get();
+    engine::RectTransform* view = View();
+    if (scroll == nullptr || view == nullptr || !scroll->content) return std::nullopt;
+    const engine::Rect r = view->rect();
+    const engine::Vec3 middle = view->gameObject()->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    return scroll->content->gameObject()->InverseTransformPoint(middle).y;
+}
+
+void LevelMapFocus::CentreOnContent(float contentY) {
+    engine::ScrollRect* scroll = scrollRect.Get();
+    engine::RectTransform* view = View();
+    if (scroll == nullptr || view == nullptr || !scroll->content) return;
+    engine::GameObject* content = scroll->content->gameObject();
+    engine::GameObject* viewObject = view->gameObject();
+    const engine::Rect r = view->rect();
+    const float wantedY = r.y + r.height / 2;
+    const float nowY = viewObject->InverseTransformPoint(content->TransformPoint({0, contentY, 0})).y;
+    // The content is a child of the view: a shift in the view's space is a
+    // shift of its local position.
+    content->localPosition.y += wantedY - nowY;
+    scroll->SetVerticalNormalizedPosition(std::clamp(scroll->verticalNormalizedPosition(), 0.0f, 1.0f));
+    scroll->StopMovement();
+}
+
 void LevelMapFocus::FocusOn(int level) {
     engine::ScrollRect* scroll = scrollRect.Get();
     if (scroll == nullptr || !scroll->content) return;

@@ -2,11 +2,19 @@
 // LevelMapFocus: when the level scene opens, scrolls the map so the highest
 // open level sits in the middle of the view, so a returning player does not
 // scroll up from level 1 each time. Runs once, after the buttons are built.
+// Afterwards it keeps the map where the player left it: when the view
+// changes size (a resized window, a turned tablet) the content scales to the
+// new width, and the point of the map that was in the middle of the view is
+// put back there, instead of the same scroll fraction showing another section.
+
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace engine {
+class RectTransform;
 class ScrollRect;
 }
 
@@ -21,7 +29,17 @@ public:
     void FocusOn(int level);
 
 protected:
-    void Start() override { FocusOn(HighestOpenLevel()); }
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::RectTransform* View() const;
+    // The content's own y (free of its scale) at the middle of the view.
+    std::optional<float> CentreInContent() const;
+    void CentreOnContent(float contentY);
+
+    engine::Vec2 viewSize_;
+    std::optional<float> centre_;
 };
 
 }  // namespace PZMGame

@@ -56,6 +56,8 @@ inline std::vector<PictureSpec> AllPictures() {
   add("Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Yellow");
   add("Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Gray");
   for (int s = 1; s <= 9; ++s) add("Images/UI/Map/MapSection" + std::to_string(s), 540, 1000);
+  add("Images/UI/Map/CurrentMarker", 128, 128);
+  add("Images/UI/Map/CurrentGlow", 256, 256);
 
   // Scenes.
   for (const char* bg : {"HomeBg", "LevelBg", "GameBg"}) add(std::string("Images/UI/Backgrounds/") + bg, 540, 960);

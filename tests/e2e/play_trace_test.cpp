@@ -53,10 +53,9 @@ struct DealtLevel {
 };
 
 DealtLevel DealLevel(int level) {
-    const std::string path =
-        (std::filesystem::path(PZM_ASSETS_DIR) /
-         PZMGame::LevelMapRelativePath(PZMGame::DeviceClassPrefix(1080, 1920), level))
-            .string();
+    const std::string path = (std::filesystem::path(PZM_ASSETS_DIR) /
+                              PZMGame::LevelMapRelativePath(PZMGame::DeviceClassPrefix(1080, 1920), level))
+                                 .string();
     const auto cells = PZMGame::ParseLevelMap(ReadText(path), path);
     EXPECT_TRUE(cells) << path;
     for (std::uint64_t seed = 1; cells && seed < 200; ++seed) {
@@ -94,10 +93,11 @@ std::string SelectionSteps(const MapInfo& board) {
             b = p;
             break;
         }
-    std::string script = TapCell(a) + "wait 0.5\ndump\n" +                       // pending a
-                         TapCell(a) + "wait 0.5\ndump\n" +                       // cancelled
-                         TapCell(a) + "frames 3\n" + TapCell(a) + "wait 0.5\ndump\n" +  // second tap inside the pulse
-                         TapCell(b) + "wait 0.5\ndump\n";                        // wrong pair: b pending
+    std::string script = TapCell(a) + "wait 0.5\ndump\n" +  // pending a
+                         TapCell(a) + "wait 0.5\ndump\n" +  // cancelled
+                         TapCell(a) + "frames 3\n" + TapCell(a) +
+                         "wait 0.5\ndump\n" +              // second tap inside the pulse
+                         TapCell(b) + "wait 0.5\ndump\n";  // wrong pair: b pending
     // Two tiles of one animal (neither a's nor b's) that cannot be joined.
     for (size_t i = 0; i < tiles.size(); ++i)
         for (size_t j = i + 1; j < tiles.size(); ++j) {
@@ -152,11 +152,14 @@ std::string PropSteps(const MapInfo& board) {
             break;
         }
     const GridPoint empty = matched.first;
-    return "dump\n" + TapCell(a) + "wait 0.5\npress AutoConnectBtn\nwait 0.2\ndump\n"  // clears the pending tile
-           "press UseBombBtn\nwait 0.2\npress UseBombBtn\nwait 0.2\ndump\n" +      // armed, pressed again
-           TapCell(empty) + "wait 0.2\ndump\n" +                                 // an empty cell: still armed
-           TapCell(target) + "wait 0.7\ndump\n"                                  // dropped on target's animal
-           "press UseBombBtn\nwait 0.6\ndump\n"                                 // none left: exchange popup
+    return "dump\n" + TapCell(a) +
+           "wait 0.5\npress AutoConnectBtn\nwait 0.2\ndump\n"                  // clears the pending tile
+           "press UseBombBtn\nwait 0.2\npress UseBombBtn\nwait 0.2\ndump\n" +  // armed, pressed again
+           TapCell(empty) +
+           "wait 0.2\ndump\n" +  // an empty cell: still armed
+           TapCell(target) +
+           "wait 0.7\ndump\n"                    // dropped on target's animal
+           "press UseBombBtn\nwait 0.6\ndump\n"  // none left: exchange popup
            "host onReward GameExchange\nhost adsClose GameExchange\nwait 0.6\ndump\n"
            "setint refreshMap 0\npress RefreshBtn\nwait 0.6\ndump\npress CloseBtn\nwait 0.6\ndump\n"
            "press AutoConnectBtn\nwait 0.2\ndump\n"
@@ -168,8 +171,9 @@ std::string PropSteps(const MapInfo& board) {
 // touches (not the device's identity or the server's timestamps).
 std::string TraceLine(const json& dump) {
     json line;
-    for (const char* key : {"scene", "gameStatus", "gameLevels", "currentScore", "playTime", "removed", "remaining",
-                            "gamePropStatus", "preSelected", "board", "popups", "toasts", "sounds", "hostCalls"})
+    for (const char* key :
+         {"scene", "gameStatus", "gameLevels", "currentScore", "playTime", "removed", "remaining",
+          "gamePropStatus", "preSelected", "board", "popups", "toasts", "sounds", "hostCalls"})
         if (dump.contains(key)) line[key] = dump[key];
     for (const char* key : {"refreshMap", "autoConnnect", "useBomb", "currentGameLevel", "gameSuspendNum"})
         if (dump["prefs"].contains(key)) line["prefs"][key] = dump["prefs"][key];
@@ -185,7 +189,8 @@ std::string SavedBoardLine(int level) {
     const auto board = PZMGame::GameDataManager::BaseMapInfoByLevels(level);
     std::ostringstream line;
     line << "saved board " << level << ": score " << (board ? board->scoreObtained : -1) << ", stars "
-         << (board ? board->starObtained : -1) << ", " << bytes.size() << " bytes, digest " << std::hex << digest;
+         << (board ? board->starObtained : -1) << ", " << bytes.size() << " bytes, digest " << std::hex
+         << digest;
     return line.str();
 }
 
@@ -221,13 +226,13 @@ TEST(PlayTrace, ThreeLevelsPlayAsRecorded) {
         ASSERT_TRUE(PZMGame::GameDataManager::UpdateMapInfo(level->board));
     PZMGame::SetDataFolders({".", "."});
 
-    const std::string script = "press PlayBtn\nwait 0.3\npress btn1/Button\nwait 0.5\npress PlayBtn\nwait 4\ndump\n" +
-                               SelectionSteps(level1.board) + ClearingSteps(level1.order) +
-                               "press NextBtn\nwait 4\n" + PropSteps(level2.board) +
-                               "press MenuBtn\nwait 0.5\ndump\n"
-                               "press btn3/Button\nwait 0.5\npress PlayBtn\nwait 4\ndump\n" +
-                               SelectionSteps(level3.board) + ClearingSteps(level3.order) +
-                               "press MenuBtn\nwait 0.5\ndump\n";
+    const std::string script =
+        "press PlayBtn\nwait 0.3\npress btn1/Button\nwait 0.5\npress PlayBtn\nwait 4\ndump\n" +
+        SelectionSteps(level1.board) + ClearingSteps(level1.order) + "press NextBtn\nwait 4\n" +
+        PropSteps(level2.board) +
+        "press MenuBtn\nwait 0.5\ndump\n"
+        "press btn3/Button\nwait 0.5\npress PlayBtn\nwait 4\ndump\n" +
+        SelectionSteps(level3.board) + ClearingSteps(level3.order) + "press MenuBtn\nwait 0.5\ndump\n";
     const std::filesystem::path log = data.path() / "trace-log.txt";
     const e2e::PzmRun run = e2e::RunPzm(script, data.path(), {}, false, e2e::kNoServer, log.string());
     ASSERT_EQ(run.exitCode, 0) << run.errors;

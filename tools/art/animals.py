@@ -52,7 +52,8 @@ ANIMALS = {
 HEADS = {
     "VRBShiba": ("🐶", ("shiba",), None),
     "VRBFrog": ("🐸", None, None),
-    "VRBDevil": ("😈", None, None),
+    # The slot's head keeps its old name; a friendly octopus among the animals.
+    "VRBDevil": ("🐙", None, None),
     "VRBChicken": ("🐔", None, None),
     "VRBCatGray": ("🐱", ("grey",), None),
     "VRBCat": ("🐱", None, None),

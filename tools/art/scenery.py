@@ -8,6 +8,7 @@ and leaving at the top at x = 0 so that stacked sections join up.
 import math
 import random
 
+import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import draw as D
@@ -81,7 +82,7 @@ def distance_ok(x, y, pts, clearance):
     return all((x - px) ** 2 + (y - py) ** 2 > clearance ** 2 for px, py in pts[::3])
 
 
-def scatter_decor(img, rng, choices, pts, count, size_range, clearance):
+def scatter_decor(img, rng, choices, pts, count, size_range, clearance, bottom_clear=0):
     placed = []
     tries = 0
     while len(placed) < count and tries < count * 60:
@@ -89,6 +90,8 @@ def scatter_decor(img, rng, choices, pts, count, size_range, clearance):
         x = rng.uniform(40, img.size[0] - 40)
         y = rng.uniform(40, img.size[1] - 40)
         sz = rng.randint(*size_range)
+        if y + sz / 2 > img.size[1] - bottom_clear:
+            continue
         if not distance_ok(x, y, pts, clearance + sz / 2):
             continue
         if any((x - a) ** 2 + (y - b) ** 2 < ((sz + s2) / 2 * 0.9) ** 2 for a, b, s2 in placed):
@@ -100,6 +103,18 @@ def scatter_decor(img, rng, choices, pts, count, size_range, clearance):
         ImageDraw.Draw(sh).ellipse((x - sz * 0.38, y + sz * 0.30, x + sz * 0.38, y + sz * 0.48), fill=255)
         D.fill(img, sh.filter(ImageFilter.GaussianBlur(6)).point(lambda v: v * 70 // 255), (0, 0, 0, 255))
         img.alpha_composite(pic, (int(x - sz / 2), int(y - sz / 2)))
+
+
+SEAM_BAND = 360  # canvas units at the bottom of a section that blend into the one below
+
+
+def seam_band(size):
+    """A mask that rises from nothing to full over the bottom SEAM_BAND rows."""
+    w, h = size
+    y = np.arange(h, dtype=np.float32)
+    t = np.clip((y - (h - SEAM_BAND)) / SEAM_BAND, 0.0, 1.0)
+    t = t * t * (3 - 2 * t)  # smooth at both ends
+    return Image.fromarray(np.broadcast_to((t * 255).astype(np.uint8)[:, None], (h, w)).copy(), "L")
 
 
 def map_section(section):
@@ -127,11 +142,20 @@ def map_section(section):
         for _ in range(220):
             x, y, r = rng.uniform(0, MAP_W), rng.uniform(0, MAP_H), rng.choice([1.5, 2, 2.5, 3.5])
             sd.ellipse((x - r, y - r, x + r, y + r), fill=(255, 255, 240, rng.randint(120, 255)))
+    # The bottom band turns into the section below: its ground (the colour of
+    # that section's top) and its road, so stacked sections meet without a seam.
+    below = THEMES.get(section - 1)
+    band = seam_band(size) if below else None
+    if below:
+        D.fill(img, band, D.rgba(below[0]))
     pts = section_path(section)
     D.fill(img, stroke(size, pts, 124).filter(ImageFilter.GaussianBlur(14)).point(lambda v: v * 90 // 255),
            (0, 0, 0, 255))
     D.fill(img, stroke(size, pts, 112), D.rgba(path_edge))
     D.fill(img, stroke(size, pts, 92), D.rgba(path_fill))
+    if below:
+        D.fill(img, ImageChops.multiply(stroke(size, pts, 112), band), D.rgba(below[3]))
+        D.fill(img, ImageChops.multiply(stroke(size, pts, 92), band), D.rgba(below[2]))
     dots = Image.new("L", size, 0)
     dd = ImageDraw.Draw(dots)
     travelled = 0.0
@@ -141,7 +165,8 @@ def map_section(section):
             travelled = 0.0
             dd.ellipse((x1 - 7, y1 - 7, x1 + 7, y1 + 7), fill=255)
     D.fill(img, dots, D.rgba(path_edge, 150))
-    scatter_decor(img, rng, decor, pts, 26, (70, 130), 90)
+    # Nothing of this landscape stands in the band that already shows the one below.
+    scatter_decor(img, rng, decor, pts, 26, (70, 130), 90, SEAM_BAND * 2 // 3 if below else 0)
     return img.resize((MAP_W // 2, MAP_H // 2), Image.LANCZOS)
 
 

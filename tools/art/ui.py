@@ -182,6 +182,18 @@ def prop_icon_emoji(char, size=120):
     return D.finish(img, size, size)
 
 
+def map_glow(size=256):
+    """A soft warm halo that sits behind the player's current level on the map."""
+    s = D.SS
+    img = D.canvas(size, size)
+    m = Image.new("L", img.size, 0)
+    c = size * s / 2
+    d = ImageDraw.Draw(m)
+    d.ellipse((c - size * s * 0.34, c - size * s * 0.34, c + size * s * 0.34, c + size * s * 0.34), fill=255)
+    D.fill(img, m.filter(ImageFilter.GaussianBlur(size * s * 0.09)), D.rgba("#FFE45C"))
+    return D.finish(img, size, size)
+
+
 def reshuffle_icon(size=120):
     s = D.SS
     img = D.canvas(size, size)
@@ -472,6 +484,8 @@ def generate(root):
     D.save(count_disc(64, "#FFFFFF", "#D8DEE8"), root, props + "CountBadgeOuter")
     D.save(count_disc(52, "#F0444C"), root, props + "CountBadgeInner")
     D.save(video_badge(), root, props + "VideoBadge")
+    D.save(prop_icon_emoji("👇", 128), root, "Images/UI/Map/CurrentMarker")
+    D.save(map_glow(), root, "Images/UI/Map/CurrentGlow")
     for name, (w, h, colour) in PANELS.items():
         D.save(panel(w, h, colour), root, "Images/UI/Popups/" + name)
     D.save(ribbon(), root, "Images/UI/Popups/TitleRibbon")

@@ -103,9 +103,10 @@ std::vector<TunedLevel> TuneAll(const Options& options) {
             std::fflush(stdout);
         }
     };
-    std::vector<std::jthread> threads;
+    // Joined by hand: libc++, Android's standard library, has no std::jthread yet.
+    std::vector<std::thread> threads;
     for (unsigned t = 0; t < options.threads; ++t) threads.emplace_back(work);
-    threads.clear();
+    for (std::thread& thread : threads) thread.join();
     std::sort(results.begin(), results.end(), [](const TunedLevel& a, const TunedLevel& b) {
         return a.level != b.level ? a.level < b.level : a.classIndex < b.classIndex;
     });

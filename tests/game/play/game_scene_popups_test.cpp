@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scene_renderer.h"
-#include "game/play/ad_hooks.h"
+#include "game/play/game_scene_ads.h"
 #include "game/popup/popup_object.h"
 #include "logic/game_data_manager.h"
 #include "tests/game/play/game_scene_fixture.h"
@@ -63,23 +63,46 @@ TEST_F(GameSceneTest, ClosingTwiceDestroysThePopupOnceHalfASecondAfterTheFirstCl
     EXPECT_EQ(PopupCanvas()->childCount(), 0u);
 }
 
-TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
-    std::vector<std::string> asked;
-    int reported = 0;
+TEST_F(GameSceneTest, ThePausePopupSaysWhatItCountsAndLeadsToARestartOrTheMap) {
     StartLevel(1);
-    // Set after the scene started: the ads manager installs its own when it wakes.
-    const GameSceneAdHooks installed = CurrentGameSceneAdHooks();
-    SetGameSceneAdHooks(
-        {[&](const std::string& receiver) { asked.push_back(receiver); }, [&] { ++reported; }});
+    Press("PauseBtn");
+    Wait(0.5f);
+    EXPECT_EQ(LabelText("PopupCanvas/GamePausePopup/SuspendCaption"), "本关暂停次数");
+    EXPECT_EQ(LabelText("PopupCanvas/GamePausePopup/SuspendNum"), "1");
+    Press("PopupCanvas/GamePausePopup/RestartBtn");
+    Frames(3);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("PopupCanvas/GamePausePopup"), nullptr) << "a new game scene";
+    for (int i = 0; i < 600 && manager()->gameStatus != GameStatus::Normal; ++i) Frames(1);
+    Press("PauseBtn");
+    Wait(0.5f);
+    EXPECT_EQ(LabelText("PopupCanvas/GamePausePopup/SuspendNum"), "1") << "the count starts again with the level";
+    Press("PopupCanvas/GamePausePopup/MenuBtn");
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelScene");
+}
+
+TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
+    struct InterstitialsOnly : GameSceneAds {
+        std::vector<std::string> asked;
+        int reported = 0;
+        void ShowInterstitialAds(const std::string& receiver) override { asked.push_back(receiver); }
+        void ReportInterstitialShown() override { ++reported; }
+        void InstallExchange(engine::GameObject&, GamePropStatus,
+                             std::function<void(GamePropStatus)>) override {}
+    } ads;
+    StartLevel(1);
+    GameSceneAds* wired = manager()->ads;
+    manager()->ads = &ads;
     manager()->playTime = manager()->targetPlayTime;
     Frames(1);
     ASSERT_EQ(TopPopupName(), "GameLosePopup");
     Wait(1.4f);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(ads.asked.empty());
     Wait(0.2f);
-    EXPECT_EQ(asked, std::vector<std::string>{"GameDataObject"});
+    EXPECT_EQ(ads.asked, std::vector<std::string>{"GameDataObject"});
     Wait(3.0f);
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ads.asked.size(), 1u);
 
     // Host callbacks on "GameDataObject": only a shown ad is reported, once.
     const struct {
@@ -89,13 +112,13 @@ TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
                  {{"interstitialAdShow", "adsClose"}, 1},
                  {{"onReward", "adsClose", "adsClose"}, 1}};
     for (const auto& c : cases) {
-        reported = 0;
+        ads.reported = 0;
         for (const char* method : c.calls) engine::HostMessages::Post("GameDataObject", method);
         Frames(1);
-        EXPECT_EQ(reported, c.reports) << c.calls.size();
+        EXPECT_EQ(ads.reported, c.reports) << c.calls.size();
         EXPECT_FALSE(manager()->hasReward);
     }
-    SetGameSceneAdHooks(installed);
+    manager()->ads = wired;
 }
 
 TEST_F(GameSceneTest, NoAdFromTheHostShowsAToast) {

@@ -260,7 +260,7 @@ TEST_F(LevelSceneTest, TheMouseWheelScrollsTheMap) {
     EXPECT_TRUE(OpenPopups().empty());
 }
 
-TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItQuits) {
+TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItAsksBeforeQuitting) {
     LoadScene("LevelScene");
     Press(LevelButton(2)->FindChild("Button"));  // the locked notice
     Press(LevelButton(1)->FindChild("Button"));  // the play popup over it
@@ -280,8 +280,52 @@ TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItQuits) {
     Run(0.1f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "HomeScene");
     EXPECT_FALSE(app_->runtime().quitRequested());
+    // Home asks first: the back key opens the question, and closes it again.
     escape();
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"QuitPopup"});
+    EXPECT_FALSE(app_->runtime().quitRequested());
+    escape();
+    EXPECT_TRUE(OpenPopups().empty());
+    Run(0.6f);
+    EXPECT_FALSE(app_->runtime().quitRequested());
+    escape();
+    Run(0.5f);
+    Press(Find("PopupCanvas/QuitPopup/QuitBtn"));
     EXPECT_TRUE(app_->runtime().quitRequested());
+}
+
+TEST_F(LevelSceneTest, TheCurrentLevelIsMarkedWithAGlowAndABouncingPointer) {
+    for (const auto& [won, marked] : {std::pair{0, 1}, std::pair{4, 5}, std::pair{10, 11}}) {
+        for (int level = 1; level <= won; ++level) SaveStars(level, 2);
+        LoadScene("LevelScene");
+        engine::GameObject* marker = Find("CurrentLevelMarker");
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->parent(), LevelButton(marked)) << won << " won";
+        EXPECT_EQ(marker->GetSiblingIndex(), 0) << "under the button's own pictures";
+        engine::GameObject* pointer = marker->FindChild("Pointer");
+        float lowest = pointer->localPosition.y, highest = lowest;
+        for (int frame = 0; frame < 60; ++frame) {  // a second: more than one bounce
+            app_->Step(1);
+            lowest = std::min(lowest, pointer->localPosition.y);
+            highest = std::max(highest, pointer->localPosition.y);
+        }
+        EXPECT_GT(highest - lowest, 12) << "the pointer bounces";
+    }
+}
+
+// A resize scales the map to the new width; the level that was in the
+// middle of the view stays there instead of another section showing.
+TEST_F(LevelSceneTest, AResizedViewKeepsTheSameLevelInTheMiddle) {
+    for (int won = 1; won < 44; ++won) SaveStars(won, 1);
+    LoadScene("LevelScene");
+    const auto heightShare = [&](int level, float height) { return ScreenPointOf(LevelButton(level)).y / height; };
+    const float before = heightShare(44, 1920);
+    EXPECT_NEAR(before, 0.5f, 0.1f);
+    for (const auto& [w, h] : {std::pair{1536, 2048}, std::pair{1080, 2340}, std::pair{1080, 1920}}) {
+        ASSERT_TRUE(app_->Resize(w, h));
+        app_->Step(2);
+        EXPECT_NEAR(heightShare(44, static_cast<float>(h)), before, 0.03f) << w << "x" << h;
+    }
 }
 
 TEST_F(LevelSceneTest, TheMapOpensOnTheHighestOpenLevel) {

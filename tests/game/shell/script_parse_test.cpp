@@ -53,12 +53,36 @@ TEST(ScriptParse, TheFirstBadLineIsReportedBeforeAnythingRuns) {
         {"wait 1\nsetint level x\n", 2, "setint: 'x' is not an integer"},
         {"host onReward\n", 1, "host takes 2 to 3 argument(s), got 1"},
         {"dump now\n", 1, "dump takes 0 argument(s), got 1"},
+        // Numbers the driver could not hold used to pass here and then abort
+        // the game there; forms that one standard library reads and another
+        // does not are refused alike.
+        {"wait 1e99\n", 1, "wait: '1e99' is not a number"},
+        {"frames 99999999999\n", 1, "frames: '99999999999' is not an integer"},
+        {"setint level 4294967296\n", 1, "setint: '4294967296' is not an integer"},
+        {"tap 0x10 5\n", 1, "tap: '0x10' is not a number"},
+        {"wait inf\n", 1, "wait: 'inf' is not a number"},
+        {"wait nan\n", 1, "wait: 'nan' is not a number"},
+        {"wait +1\n", 1, "wait: '+1' is not a number"},
+        {"wait 1e\n", 1, "wait: '1e' is not a number"},
+        {"tap . 5\n", 1, "tap: '.' is not a number"},
     };
     for (const auto& c : cases) {
         const pzm::ParsedScript script = pzm::ParseScript(c.text);
         EXPECT_EQ(script.errorLine, c.line) << c.text;
         EXPECT_EQ(script.error, c.error) << c.text;
     }
+}
+
+TEST(ScriptParse, NumbersReadAsPlainDecimalsInAnyLocale) {
+    const struct {
+        const char* text;
+        float value;
+    } floats[] = {{"0.5", 0.5f}, {"-2", -2.0f}, {".25", 0.25f}, {"3.", 3.0f}, {"1.5e2", 150.0f}, {"2E-1", 0.2f}};
+    for (const auto& c : floats) EXPECT_EQ(pzm::ScriptFloat(c.text), c.value) << c.text;
+    EXPECT_EQ(pzm::ScriptInt("-12"), -12);
+    EXPECT_EQ(pzm::ScriptInt("2147483647"), 2147483647);
+    EXPECT_FALSE(pzm::ScriptInt("2147483648"));
+    EXPECT_FALSE(pzm::ScriptInt("1.0"));
 }
 
 TEST(Options, FlagsAndTheirMistakes) {

@@ -136,7 +136,11 @@ bool GameServer::Run() {
 }
 
 void GameServer::Stop() {
-    http_->stop();
+    // httplib stops a running listen loop once: a second stop() while the loop
+    // winds down fails its assertion (and, built without assertions, closes
+    // socket -1). Before the loop runs there is nothing to stop yet, and the
+    // caller asks again.
+    if (http_->is_running() && !stopping_.exchange(true)) http_->stop();
 }
 
 }  // namespace server

@@ -2,6 +2,7 @@
 // The HTTP side of the reference server: routes, limits and error answers
 // around the request guard and the endpoints.
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,7 @@ public:
 
     // Serves until Stop(); returns false if serving failed.
     bool Run();
-    void Stop();  // safe from another thread
+    void Stop();  // safe from another thread, and to repeat
 
 private:
     void AddRoutes();
@@ -37,6 +38,7 @@ private:
     GameStore& store_;
     std::unique_ptr<httplib::Server> http_;
     int port_ = -1;
+    std::atomic<bool> stopping_{false};
 };
 
 }  // namespace server

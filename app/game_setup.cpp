@@ -10,6 +10,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "game/common/screen_texts.h"
 #include "game/online/online_settings.h"
 #include "host/desktop/browser_pages.h"
 #include "host/desktop/stand_in_ads.h"
@@ -82,7 +83,7 @@ void PrepareGame(const Folders& folders, const Options& options) {
     auto desktop = std::make_unique<host::DesktopHost>(host::DesktopHost::Options{folders.data, options.language});
     // The stand-in ads (or none with PZM_ADS=none) and the policy pages in
     // the system browser, for pages of the configured web site only.
-    host::InstallStandInAds(*desktop, {host::AdModeFromEnvironment(), 5});
+    host::InstallStandInAds(*desktop, {host::AdModeFromEnvironment(), 5}, &screen_texts::Text);
     host::InstallBrowserPages(*desktop, [] { return online::CurrentNetSettings().siteBase; });
     host::InstallHost(std::move(desktop));
     content::RegisterAll();

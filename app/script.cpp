@@ -24,7 +24,7 @@ const std::map<std::string, CommandShape, std::less<>>& Shapes() {
         {"tapcell", {2, 2, false, "ii"}},    {"press", {1, 1, false, "-"}},
         {"setint", {2, 2, false, "-i"}},     {"settext", {1, 2, true, "--"}},
         {"host", {2, 3, true, "---"}},       {"screenshot", {1, 1, true, "-"}},
-        {"dump", {0, 0, false, ""}},
+        {"resize", {2, 2, false, "ii"}},     {"dump", {0, 0, false, ""}},
     };
     return shapes;
 }

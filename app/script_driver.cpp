@@ -93,6 +93,13 @@ std::string ScriptDriver::Execute(const ScriptCommand& c) {
         app_.Step(1);
         return {};
     }
+    if (c.name == "resize") {
+        const int width = std::stoi(a[0]);
+        const int height = std::stoi(a[1]);
+        if (width < 1 || height < 1 || !app_.Resize(width, height)) return "resize needs a size of at least 1x1";
+        app_.Step(1);
+        return {};
+    }
     if (c.name == "screenshot") {
         if (!app_.Screenshot(a[0])) return "could not write the screenshot " + a[0];
         return {};

@@ -4,8 +4,7 @@
 #
 # Debian's compiled C++ libraries are built against libstdc++ and cannot be
 # linked into such a build: GoogleTest is built from Debian's own source
-# (/usr/src/googletest, package googletest), cpp-httplib from its source
-# package (see PzmHttplib.cmake), and the benchmarks are left out.
+# (/usr/src/googletest, package googletest), and the benchmarks are left out.
 option(PZM_LIBCXX "Build against LLVM's libc++ (clang only)" OFF)
 
 if(PZM_LIBCXX)

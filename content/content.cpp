@@ -4,10 +4,12 @@
 
 #include "content/game_scene.h"
 #include "content/online_content.h"
+#include "game/common/screen_view.h"
 
 namespace content {
 
 void RegisterAll() {
+    PZMGame::FollowScreenInCameraView();
     RegisterMessageTemplate();
     RegisterOnlineContent();
     RegisterShellPopupTemplates();

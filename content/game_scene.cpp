@@ -207,8 +207,10 @@ void BuildGameScene() {
 
     GameObject* canvas = engine::CreateObject("GameCanvas");
     AddCanvas(canvas, 0);
-    TopBarParts top = BuildTopBar(canvas);
+    // The bottom bar first: the top bar's ticking clock is then the last thing
+    // of the bars drawn, and everything before it stays alike between moves.
     BottomBarParts bottom = BuildBottomBar(canvas);
+    TopBarParts top = BuildTopBar(canvas);
     engine::Label* opening = BuildOpeningCaption(canvas);
 
     GameObject* popupCanvas = engine::CreateObject("PopupCanvas");

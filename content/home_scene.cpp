@@ -46,7 +46,7 @@ void BuildHome() {
     MakeImage(canvas, "Background", "Images/UI/Backgrounds/HomeBg", Place::Fill());
     MakeImage(canvas, "Logo", "Images/UI/Home/Logo", Place::At({0.5f, 1}, {0, -390}, {780, 352}));
     BuildMascots(canvas);
-    MakeShadowedLabel(canvas, "Hint", Text("homeTapToPlay"), Place::At({0.5f, 0.5f}, {0, 50}, {800, 70}),
+    MakeShadowedLabel(canvas, "Hint", Text("homeTagline"), Place::At({0.5f, 0.5f}, {0, 50}, {800, 70}),
                       {50, palette::kTitle, true});
 
     engine::Button* play = MakeCaptionButton(canvas, "PlayBtn", "Images/UI/Buttons/WideGreen",
@@ -80,7 +80,8 @@ void BuildHome() {
         Place::At({0.5f, 0}, {0, 96}, {900, 60}), {34, palette::kTitle, true});
     links->raycastTarget = true;
     AttachLinkOpener(links);
-    MakeNickNameLabel(canvas, Place::At({0.5f, 1}, {0, -70}, {900, 60}), {36, palette::kTitle, false});
+    // The top 4% stay clear: on tall phones the status bar sits there.
+    MakeNickNameLabel(canvas, Place::At({0.5f, 0.96f}, {0, -36}, {900, 60}), {36, palette::kTitle, false});
     MakeOnlineServices();
 
     MakePopupCanvas("");

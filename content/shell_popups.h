@@ -1,6 +1,7 @@
 #pragma once
 // The shell's popup templates and what the level buttons and home screen
-// open: the play popup, the locked notice, settings, the shop and about.
+// open: the play popup, the locked notice, settings, the shop, about, and
+// the question before quitting.
 
 #include <functional>
 
@@ -15,6 +16,8 @@ inline constexpr const char* kLockedPopup = "Prefabs/LockedPopup";
 inline constexpr const char* kSettingsPopup = "Prefabs/SettingsPopup";
 inline constexpr const char* kShopPopup = "Prefabs/ShopPopup";
 inline constexpr const char* kAboutPopup = "Prefabs/AboutPopup";
+// Asked on the home screen before the back key quits the game.
+inline constexpr const char* kQuitPopup = "Prefabs/QuitPopup";
 
 // The shop's content arrives with the ads code: it installs its component
 // on every new shop popup (the popup holds "Content" to fill and "CloseBtn").

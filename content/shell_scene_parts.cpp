@@ -1,5 +1,6 @@
 #include "content/shell_scene_parts.h"
 
+#include "content/shell_popups.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/objects.h"
@@ -28,14 +29,16 @@ engine::GameObject* MakeMainCamera() {
 
 engine::GameObject* MakePopupCanvas(const std::string& backScene) {
     engine::GameObject* canvas = MakeCanvas("PopupCanvas", 10);
-    canvas->AddComponent<PZMGame::BackKeyHandler>()->backScene = backScene;
+    auto* back = canvas->AddComponent<PZMGame::BackKeyHandler>();
+    back->backScene = backScene;
+    if (backScene.empty()) back->quitPopup = kQuitPopup;
     return canvas;
 }
 
 engine::GameObject* MakeMusicPlayer() {
     engine::GameObject* player = engine::CreateObject("PZMAudioManager");
     auto* source = player->AddComponent<engine::AudioSource>();
-    source->clip = engine::Resources::LoadAudioClip("Audio/bgm");
+    source->clip = engine::Resources::Load<engine::StreamedAudioClip>("Audio/bgm");
     source->loop = true;
     player->AddComponent<PZMGame::AudioManager>();
     return player;
@@ -52,15 +55,21 @@ engine::Button* MakePopupButton(engine::GameObject* parent, const std::string& n
     return button;
 }
 
+PZMGame::SpriteSwitch* MakeSwitchPicture(engine::GameObject* parent, const std::string& name, bool effects,
+                                         const Place& place) {
+    const char* on = effects ? "Images/UI/Switches/SoundOn" : "Images/UI/Switches/MusicOn";
+    engine::Image* picture = MakeImage(parent, name, on, place);
+    auto* swapper = picture->gameObject()->AddComponent<PZMGame::SpriteSwitch>();
+    swapper->enabledSprite = LoadSprite(on);
+    swapper->disabledSprite = LoadSprite(effects ? "Images/UI/Switches/SoundOff" : "Images/UI/Switches/MusicOff");
+    return swapper;
+}
+
 engine::GameObject* MakeAudioSwitch(engine::GameObject* parent, const std::string& name, bool effects,
                                     const Place& place) {
     engine::GameObject* holder = MakeNode(parent, name, place);
-    engine::Image* picture = MakeImage(holder, "toggleBtn", effects ? "Images/UI/Switches/SoundOn" : "Images/UI/Switches/MusicOn",
-                                       Place::Fill());
+    auto* picture = MakeSwitchPicture(holder, "toggleBtn", effects, Place::Fill())->gameObject()->GetComponent<engine::Image>();
     picture->raycastTarget = true;
-    auto* swapper = picture->gameObject()->AddComponent<PZMGame::SpriteSwitch>();
-    swapper->enabledSprite = LoadSprite(effects ? "Images/UI/Switches/SoundOn" : "Images/UI/Switches/MusicOn");
-    swapper->disabledSprite = LoadSprite(effects ? "Images/UI/Switches/SoundOff" : "Images/UI/Switches/MusicOff");
     auto* button = holder->AddComponent<engine::Button>();
     button->targetGraphic = picture;
     auto* music = holder->AddComponent<PZMGame::BtnMusic>();

@@ -10,6 +10,10 @@ namespace engine {
 class Button;
 }
 
+namespace PZMGame {
+class SpriteSwitch;
+}
+
 namespace content {
 
 engine::GameObject* MakeMainCamera();
@@ -21,6 +25,9 @@ engine::GameObject* MakeMusicPlayer();
 // A round picture button with a small caption below it, opening a popup.
 engine::Button* MakePopupButton(engine::GameObject* parent, const std::string& name, const char* sprite,
                                 const Place& place, const std::string& caption, const char* popupTemplate);
+// The picture of an audio switch (sound effects or music), on or off.
+PZMGame::SpriteSwitch* MakeSwitchPicture(engine::GameObject* parent, const std::string& name, bool effects,
+                                         const Place& place);
 // An audio switch button with its "toggleBtn" picture.
 engine::GameObject* MakeAudioSwitch(engine::GameObject* parent, const std::string& name, bool effects,
                                     const Place& place);

@@ -1,9 +1,11 @@
 // The locked notice, the settings popup, the shop shell and the about popup.
 #include "base/format.h"
 #include "content/popup_frame.h"
+#include "content/shell_scene_parts.h"
 #include "content/shell_popups.h"
 #include "content/templates.h"
 #include "content/online_content.h"
+#include "engine/core/runtime.h"
 #include "engine/core/templates.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +15,7 @@
 #include "game/shell/about_us.h"
 #include "game/shell/coin_script.h"
 #include "game/shell/game_setting.h"
+#include "game/shell/sprite_switch.h"
 
 namespace content {
 
@@ -50,6 +53,24 @@ engine::GameObject* BuildLocked() {
     MakeLabel(root, "Body", Text("lockedBody"), Place::Centre({0, -75}, {660, 140}), {46, palette::kInk});
     ClosingButton<PZMGame::PopupObject>(root, "OkBtn", "Images/UI/Buttons/WideGreen",
                                         Place::At({0.5f, 0}, {0, 110}, {400, 136}), Text("lockedOk"), nullptr);
+    MakeCloseButton(root, {-30, -30});
+    return root;
+}
+
+// Leave the game? Quit asks the app to end; Stay (or the cross) closes.
+engine::GameObject* BuildQuit() {
+    auto* popup = MakePopupRoot("QuitPopup", {840, 600});
+    engine::GameObject* root = popup->gameObject();
+    MakePanel(root, "PopupBgView", "Images/UI/Popups/PanelLocked");
+    MakeTitleRibbon(root, Text("quitTitle"));
+    MakeLabel(root, "Body", Text("quitBody"), Place::Centre({0, 20}, {660, 120}), {46, palette::kInk});
+    ClosingButton<PZMGame::PopupObject>(root, "StayBtn", "Images/UI/Buttons/WideGreen",
+                                        Place::At({0.5f, 0}, {-190, 110}, {340, 136}), Text("quitNo"), nullptr);
+    engine::Button* quit = MakeCaptionButton(root, "QuitBtn", "Images/UI/Buttons/WideGray",
+                                             Place::At({0.5f, 0}, {190, 110}, {340, 136}), Text("quitYes"), 54);
+    quit->onClick.AddListener([] {
+        if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) runtime->RequestQuit();
+    });
     MakeCloseButton(root, {-30, -30});
     return root;
 }
@@ -95,10 +116,10 @@ engine::GameObject* BuildSettings() {
     logic->settingsLabel = MakeTitleRibbon(root, "");
 
     const TextStyle rowCaption{50, palette::kInk, true, engine::TextAlignment::Left};
-    MakeImage(root, "MusicIcon", "Images/UI/Switches/MusicOn", Place::At({0, 1}, {140, -270}, {100, 100}));
+    logic->musicIcon = MakeSwitchPicture(root, "MusicIcon", false, Place::At({0, 1}, {140, -270}, {100, 100}));
     MakeLabel(root, "MusicLabel", Text("music"), Place::At({0, 1}, {350, -270}, {280, 80}), rowCaption);
     logic->bgAudioObj = MakeSwitchSlider(root, "BgAudioSlider", Place::At({1, 1}, {-220, -270}, {260, 70}))->gameObject();
-    MakeImage(root, "SoundIcon", "Images/UI/Switches/SoundOn", Place::At({0, 1}, {140, -410}, {100, 100}));
+    logic->soundIcon = MakeSwitchPicture(root, "SoundIcon", true, Place::At({0, 1}, {140, -410}, {100, 100}));
     MakeLabel(root, "SoundLabel", Text("sound"), Place::At({0, 1}, {350, -410}, {280, 80}), rowCaption);
     logic->actionAudioObj =
         MakeSwitchSlider(root, "ActionAudioSlider", Place::At({1, 1}, {-220, -410}, {260, 70}))->gameObject();
@@ -180,6 +201,7 @@ void RegisterShellPopupTemplates() {
     engine::Templates::Register(kSettingsPopup, BuildSettings);
     engine::Templates::Register(kShopPopup, BuildShop);
     engine::Templates::Register(kAboutPopup, BuildAbout);
+    engine::Templates::Register(kQuitPopup, BuildQuit);
 }
 
 }  // namespace content

@@ -70,15 +70,21 @@ struct Rect {
 
 // One cell of the live board. The rule and the layout only read blockType,
 // animationName and blockIndex; rowIndex and colIndex are not filled in here.
+// The game scene's cells derive from it and add the tile's view.
 struct BlockInfo : BaseBlockInfo {
     Rect rect;               // the cell's area on screen
     float paddingWidth = 0;  // free margin on each side of the tile picture
     bool selected = false;   // the tile shows its selection bubble
     bool removed = false;    // the tile was removed during this play
     GridPoint blockIndex;    // the cell's grid point
-    // Handle of the tile's view object in the scene (index plus generation);
-    // 0 means none. Owned and interpreted by the game layer only.
-    std::uint64_t tileObject = 0;
+
+    bool isLiveTile() const { return blockType == BlockType_Fill && !removed && animationName.has_value(); }
+    // A removal sets these three together: empty, removed, no animal.
+    void MarkRemoved() {
+        blockType = BlockType_None;
+        removed = true;
+        animationName.reset();
+    }
 };
 
 using BlockRows = std::vector<std::vector<BlockInfo>>;

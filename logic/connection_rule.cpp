@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "base/format.h"
+
 namespace PZMGame {
+
+void LogTrace::LogCellRead(GridPoint point) {
+    base::DebugLog(base::Format("x-->{0}y---{1}", point.x, point.y));
+}
+
+void LogTrace::LogPath(const PointPath& path) {
+    for (const GridPoint& point : path) base::DebugLog(base::Format("路径:X->{0} Y->{1}", point.x, point.y));
+}
 
 PointPath rangeListTwoPoint(int firstNum, int secondNum, int stirlessNum, bool coordinateY) {
     PointPath points;

@@ -10,11 +10,13 @@
 // whatever they hold, so the straight and one-corner tests also serve between a
 // tile and an empty point.
 //
-// Every emptiness question goes through flagByPoint, which writes a trace line
-// per cell it reads while the debug log is on. The searches below ask the same
-// questions in the same order as building the candidate lists would, but build
-// no list until a path is found: the automatic match tries every pair of a board
-// and must stay fast.
+// Every emptiness question goes through flagByPoint, which reports each cell it
+// reads inside the grid to a trace; CheckToPointCanRemove reports the path it
+// found. The play traces to the debug log (LogTrace, the default); a search
+// that is no play action, like the stuck-board scan, passes NoTrace, and tests
+// may pass their own recorder. The searches ask the same questions in the same
+// order as building the candidate lists would, but build no list until a path
+// is found: the automatic match tries every pair of a board and must stay fast.
 //
 // All functions take either rows of cells (the live board) or any BoardView.
 
@@ -23,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "base/format.h"
 #include "base/log.h"
 #include "logic/board.h"
 #include "logic/board_view.h"
@@ -35,20 +36,39 @@ namespace PZMGame {
 // point, (i, stirlessNum); false: it is the x, (stirlessNum, i).
 PointPath rangeListTwoPoint(int firstNum, int secondNum, int stirlessNum, bool coordinateY);
 
+// The rule's trace into the debug log, while it is on: "x-->3y---5" for each
+// cell read, "路径:X->3 Y->5" for each point of a path found.
+struct LogTrace {
+    void CellRead(GridPoint point) const {
+        if (base::DebugLogEnabled()) LogCellRead(point);
+    }
+    void PathFound(const PointPath& path) const {
+        if (base::DebugLogEnabled()) LogPath(path);
+    }
+    static void LogCellRead(GridPoint point);
+    static void LogPath(const PointPath& path);
+};
+
+// No trace at all.
+struct NoTrace {
+    void CellRead(GridPoint) const {}
+    void PathFound(const PointPath&) const {}
+};
+
 namespace connection_detail {
 
-template <BoardView Board>
-BlockType Flag(const Board& board, GridPoint point) {
+template <BoardView Board, class Trace>
+BlockType Flag(const Board& board, GridPoint point, Trace& trace) {
     if (point.x < 0 || point.y < 0 || point.x >= board.colCount() || point.y >= board.rowCount())
         return BlockType_None;
-    if (base::DebugLogEnabled()) base::DebugLog(base::Format("x-->{0}y---{1}", point.x, point.y));
+    trace.CellRead(point);
     return static_cast<BlockType>(board.blockTypeAt(point.x, point.y));
 }
 
 // The straight test without its list: true when a and b share a row or column
 // and no tile lies strictly between them.
-template <BoardView Board>
-bool StraightClear(const Board& board, GridPoint a, GridPoint b) {
+template <BoardView Board, class Trace>
+bool StraightClear(const Board& board, GridPoint a, GridPoint b, Trace& trace) {
     if (a.x != b.x && a.y != b.y) return false;
     const bool alongRow = a.y == b.y;
     const int from = alongRow ? a.x : a.y;
@@ -57,31 +77,31 @@ bool StraightClear(const Board& board, GridPoint a, GridPoint b) {
     for (int i = from; i != to; i += step) {
         const GridPoint point = alongRow ? GridPoint{i, a.y} : GridPoint{a.x, i};
         if (point == a || point == b) continue;
-        if (Flag(board, point) == BlockType_Fill) return false;
+        if (Flag(board, point, trace) == BlockType_Fill) return false;
     }
     return true;
 }
 
 // The one-corner test without its list: the corner that works, if any.
-template <BoardView Board>
-std::optional<GridPoint> OneCorner(const Board& board, GridPoint a, GridPoint b) {
+template <BoardView Board, class Trace>
+std::optional<GridPoint> OneCorner(const Board& board, GridPoint a, GridPoint b, Trace& trace) {
     for (const GridPoint corner : {GridPoint{b.x, a.y}, GridPoint{a.x, b.y}}) {
-        if (Flag(board, corner) != BlockType_None) continue;
-        if (StraightClear(board, a, corner) && StraightClear(board, corner, b)) return corner;
+        if (Flag(board, corner, trace) != BlockType_None) continue;
+        if (StraightClear(board, a, corner, trace) && StraightClear(board, corner, b, trace)) return corner;
     }
     return std::nullopt;
 }
 
 // Number of empty points met walking from point (excluded) in one direction, up
 // to and including flag when positive, down to and including -1 otherwise.
-template <BoardView Board>
-int WalkLength(const Board& board, GridPoint point, bool coordinateY, bool positive, int flag) {
+template <BoardView Board, class Trace>
+int WalkLength(const Board& board, GridPoint point, bool coordinateY, bool positive, int flag, Trace& trace) {
     const int start = coordinateY ? point.y : point.x;
     const int step = positive ? 1 : -1;
     int count = 0;
     for (int i = start + step; positive ? i <= flag : i >= -1; i += step) {
         const GridPoint next = coordinateY ? GridPoint{point.x, i} : GridPoint{i, point.y};
-        if (Flag(board, next) != BlockType_None) break;
+        if (Flag(board, next, trace) != BlockType_None) break;
         ++count;
     }
     return count;
@@ -92,9 +112,9 @@ struct TwoCorners {
     GridPoint second;  // the point reached straight from b
 };
 
-template <BoardView Board>
+template <BoardView Board, class Trace>
 std::optional<TwoCorners> TwoCornerSearch(const Board& board, GridPoint a, GridPoint b, int colMax,
-                                          int rowMax) {
+                                          int rowMax, Trace& trace) {
     struct Walk {
         bool coordinateY;
         bool positive;
@@ -104,13 +124,13 @@ std::optional<TwoCorners> TwoCornerSearch(const Board& board, GridPoint a, GridP
         {{false, true, colMax}, {false, false, colMax}, {true, true, rowMax}, {true, false, rowMax}}};
     std::array<int, 4> lengths{};
     for (std::size_t w = 0; w < walks.size(); ++w)
-        lengths[w] = WalkLength(board, b, walks[w].coordinateY, walks[w].positive, walks[w].flag);
+        lengths[w] = WalkLength(board, b, walks[w].coordinateY, walks[w].positive, walks[w].flag, trace);
     for (std::size_t w = 0; w < walks.size(); ++w) {
         const int step = walks[w].positive ? 1 : -1;
         for (int k = 1; k <= lengths[w]; ++k) {
             const GridPoint candidate =
                 walks[w].coordinateY ? GridPoint{b.x, b.y + step * k} : GridPoint{b.x + step * k, b.y};
-            if (auto corner = OneCorner(board, a, candidate)) return TwoCorners{*corner, candidate};
+            if (auto corner = OneCorner(board, a, candidate, trace)) return TwoCorners{*corner, candidate};
         }
     }
     return std::nullopt;
@@ -127,18 +147,18 @@ PointPath TwoCornerPath(GridPoint a, TwoCorners corners, GridPoint b);
 
 // The cell type at a point; the empty ring and anything further out read as
 // BlockType_None without touching the grid.
-template <class Board>
-BlockType flagByPoint(const Board& board, GridPoint point) {
-    return connection_detail::Flag(ViewOf(board), point);
+template <class Board, class Trace = LogTrace>
+BlockType flagByPoint(const Board& board, GridPoint point, Trace&& trace = {}) {
+    return connection_detail::Flag(ViewOf(board), point, trace);
 }
 
 // The empty points met walking from point (excluded) along x (coordinateY
 // false) or y (true), towards larger values up to flag when positive, towards
 // smaller ones down to -1 otherwise, nearest first.
-template <class Board>
+template <class Board, class Trace = LogTrace>
 PointPath findNeighborPointList(const Board& board, GridPoint point, bool coordinateY, bool positive,
-                                int flag) {
-    const int count = connection_detail::WalkLength(ViewOf(board), point, coordinateY, positive, flag);
+                                int flag, Trace&& trace = {}) {
+    const int count = connection_detail::WalkLength(ViewOf(board), point, coordinateY, positive, flag, trace);
     const int step = positive ? 1 : -1;
     PointPath points;
     for (int k = 1; k <= count; ++k)
@@ -147,56 +167,58 @@ PointPath findNeighborPointList(const Board& board, GridPoint point, bool coordi
     return points;
 }
 
-template <class Board>
-PointPath matchNoCorner(const Board& board, GridPoint firstPoint, GridPoint secondPoint) {
-    if (!connection_detail::StraightClear(ViewOf(board), firstPoint, secondPoint)) return {};
+template <class Board, class Trace = LogTrace>
+PointPath matchNoCorner(const Board& board, GridPoint firstPoint, GridPoint secondPoint, Trace&& trace = {}) {
+    if (!connection_detail::StraightClear(ViewOf(board), firstPoint, secondPoint, trace)) return {};
     return connection_detail::StraightPath(firstPoint, secondPoint);
 }
 
-template <class Board>
-PointPath matchOneCorner(const Board& board, GridPoint firstPoint, GridPoint secondPoint) {
-    auto corner = connection_detail::OneCorner(ViewOf(board), firstPoint, secondPoint);
+template <class Board, class Trace = LogTrace>
+PointPath matchOneCorner(const Board& board, GridPoint firstPoint, GridPoint secondPoint,
+                         Trace&& trace = {}) {
+    auto corner = connection_detail::OneCorner(ViewOf(board), firstPoint, secondPoint, trace);
     if (!corner) return {};
     return connection_detail::OneCornerPath(firstPoint, *corner, secondPoint);
 }
 
 // maxRow takes no part; colMax and rowMax are the column and row counts.
-template <class Board>
+template <class Board, class Trace = LogTrace>
 PointPath matchTwoCorner(const Board& board, GridPoint firstPoint, GridPoint secondPoint, int maxRow,
-                         int colMax, int rowMax) {
+                         int colMax, int rowMax, Trace&& trace = {}) {
     (void)maxRow;
-    auto corners = connection_detail::TwoCornerSearch(ViewOf(board), firstPoint, secondPoint, colMax, rowMax);
+    auto corners =
+        connection_detail::TwoCornerSearch(ViewOf(board), firstPoint, secondPoint, colMax, rowMax, trace);
     if (!corners) return {};
     return connection_detail::TwoCornerPath(firstPoint, *corners, secondPoint);
 }
 
 // True when a and b can be joined (animals aside): the answer of ConnectionPath
 // without building the path.
-template <class Board>
-bool CanConnect(const Board& board, GridPoint a, GridPoint b) {
+template <class Board, class Trace = LogTrace>
+bool CanConnect(const Board& board, GridPoint a, GridPoint b, Trace&& trace = {}) {
     const auto& view = ViewOf(board);
-    return connection_detail::StraightClear(view, a, b) || connection_detail::OneCorner(view, a, b) ||
-           connection_detail::TwoCornerSearch(view, a, b, view.colCount(), view.rowCount());
+    return connection_detail::StraightClear(view, a, b, trace) ||
+           connection_detail::OneCorner(view, a, b, trace) ||
+           connection_detail::TwoCornerSearch(view, a, b, view.colCount(), view.rowCount(), trace);
 }
 
 // The path the rule picks between points a and b (animals aside), or empty.
-template <class Board>
-PointPath ConnectionPath(const Board& board, GridPoint a, GridPoint b) {
+template <class Board, class Trace = LogTrace>
+PointPath ConnectionPath(const Board& board, GridPoint a, GridPoint b, Trace&& trace = {}) {
     const auto& view = ViewOf(board);
-    if (auto path = matchNoCorner(view, a, b); !path.empty()) return path;
-    if (auto path = matchOneCorner(view, a, b); !path.empty()) return path;
-    return matchTwoCorner(view, a, b, view.rowCount(), view.colCount(), view.rowCount());
+    if (auto path = matchNoCorner(view, a, b, trace); !path.empty()) return path;
+    if (auto path = matchOneCorner(view, a, b, trace); !path.empty()) return path;
+    return matchTwoCorner(view, a, b, view.rowCount(), view.colCount(), view.rowCount(), trace);
 }
 
 // The path from block1 to block2 when they show the same animal and can be
 // joined, else empty. Two absent names count as equal.
-template <class Board, class Cell>
-PointPath CheckToPointCanRemove(const Board& board, const Cell& block1, const Cell& block2) {
+template <class Board, class Cell, class Trace = LogTrace>
+PointPath CheckToPointCanRemove(const Board& board, const Cell& block1, const Cell& block2,
+                                Trace&& trace = {}) {
     if (block1.animationName != block2.animationName) return {};
-    PointPath path = ConnectionPath(board, block1.blockIndex, block2.blockIndex);
-    if (base::DebugLogEnabled())
-        for (const GridPoint& point : path)
-            base::DebugLog(base::Format("路径:X->{0} Y->{1}", point.x, point.y));
+    PointPath path = ConnectionPath(board, block1.blockIndex, block2.blockIndex, trace);
+    if (!path.empty()) trace.PathFound(path);
     return path;
 }
 

@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "logic/board_layout.h"
+#include "logic/clearable_deal.h"
 #include "logic/deal.h"
 #include "logic/game_environment.h"
 #include "logic/level_map_file.h"
@@ -70,7 +71,11 @@ void PreloadGameMap(int gameLevels) {
     }
     const auto cells = ReadLevelMap(gameLevels);
     if (!cells) return;
-    UpdateMapInfo(DealMapInfo(gameLevels, *cells));
+    ChosenDeal chosen = DealClearable([&] { return DealMapInfo(gameLevels, *cells); });
+    if (!chosen.cleared)
+        base::DebugLog(base::Format("level {0}: none of {1} deals could be cleared without props; kept the closest",
+                                    gameLevels, chosen.deals));
+    UpdateMapInfo(chosen.board);
 }
 
 float BlockWidth(int blockNum) {

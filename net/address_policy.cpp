@@ -45,4 +45,11 @@ bool IsPermittedAddress(std::string_view url) {
     return parts.scheme == "http" && IsLoopbackHost(parts.host);
 }
 
+std::string JoinUrl(std::string_view base, std::string_view endpoint) {
+    while (endpoint.starts_with('/')) endpoint.remove_prefix(1);
+    std::string url(base);
+    if (!url.ends_with('/')) url += '/';
+    return url + std::string(endpoint);
+}
+
 }  // namespace net

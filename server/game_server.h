@@ -2,16 +2,12 @@
 // The HTTP side of the reference server: routes, limits and error answers
 // around the request guard and the endpoints.
 
-#include <atomic>
 #include <memory>
 #include <string>
 
 #include "server/game_store.h"
+#include "server/http_server.h"
 #include "server/server_options.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
@@ -23,22 +19,29 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     // False (with `error`) when the certificate or the address is unusable.
-    bool Bind(std::string& error);
-    int Port() const { return port_; }
+    [[nodiscard]] bool Bind(std::string& error);
+    int Port() const { return http_->Port(); }
     const std::string& Host() const { return options_.host; }
 
     // Serves until Stop(); returns false if serving failed.
-    bool Run();
-    void Stop();  // safe from another thread, and to repeat
+    [[nodiscard]] bool Run();
+    void Stop();  // safe from another thread
 
 private:
-    void AddRoutes();
+    HttpReply Route(const HttpRequestIn& request);
+    HttpReply ServeApi(const HttpRequestIn& request, std::string_view endpoint);
 
     ServerOptions options_;
     GameStore& store_;
-    std::unique_ptr<httplib::Server> http_;
-    int port_ = -1;
-    std::atomic<bool> stopping_{false};
+    std::unique_ptr<HttpServer> http_;
 };
+
+// The limits the server runs with; a hello-world made to compare with it
+// takes the same.
+HttpLimits ServerHttpLimits();
+
+// {"error": {...}} for a refusal that no endpoint saw (bad framing, a body
+// over the limit, too many connections, no such route).
+HttpReply TransportRefusal(int status);
 
 }  // namespace server

@@ -20,10 +20,8 @@ std::optional<std::int64_t> ParseMillis(std::string_view text) {
     return value;
 }
 
-bool WithinWindow(std::string_view text, std::int64_t nowMs, std::int64_t windowMs) {
-    const auto millis = ParseMillis(text);
-    if (!millis) return false;
-    const std::int64_t gap = *millis - nowMs;
+bool WithinWindow(std::int64_t millis, std::int64_t reference, std::int64_t windowMs) {
+    const std::int64_t gap = millis - reference;
     return (gap < 0 ? -gap : gap) <= windowMs;
 }
 
@@ -44,8 +42,7 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
     return a.empty() || CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& config, GameStore& store,
-                         std::int64_t nowMs) {
+GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& config, std::int64_t nowMs) {
     GuardResult result;
     if (!request.token || !request.signature || !request.timestamp || !request.nonce) {
         result.refusal =
@@ -68,29 +65,51 @@ GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& conf
         result.refusal = Refuse(403, "bad_signature", "The signature does not match the fields.");
         return result;
     }
-    const auto formTimestamp = FieldValue(*fields, "timestamp");
-    if (!WithinWindow(*request.timestamp, nowMs, config.windowMs) ||
-        (formTimestamp && !WithinWindow(*formTimestamp, nowMs, config.windowMs))) {
+    const auto headerMs = ParseMillis(*request.timestamp);
+    const auto fieldText = FieldValue(*fields, "timestamp");
+    const auto fieldMs = fieldText ? ParseMillis(*fieldText) : std::nullopt;
+    if (!fieldMs) {
+        result.refusal = Refuse(400, "bad_timestamp", "The signed field timestamp is missing or malformed.");
+        return result;
+    }
+    if (!headerMs || !WithinWindow(*headerMs, nowMs, config.windowMs) ||
+        !WithinWindow(*fieldMs, nowMs, config.windowMs)) {
         result.refusal =
             Refuse(403, "stale_timestamp", "The request time is too far from the server's clock.");
+        return result;
+    }
+    if (!WithinWindow(*fieldMs, *headerMs, config.fieldSkewMs)) {
+        result.refusal = Refuse(403, "timestamp_mismatch",
+                                "The signed timestamp and the header timestamp are too far apart.");
         return result;
     }
     if (!IsLowerUuid(*request.nonce)) {
         result.refusal = Refuse(400, "bad_nonce", "The nonce must be a lower-case UUID.");
         return result;
     }
-    // Remembered for twice the window, so a replay with a shifted clock still meets it.
-    switch (store.RememberNonce(*request.nonce, nowMs, 2 * config.windowMs)) {
-        case NonceOutcome::Fresh:
-            break;
-        case NonceOutcome::Replayed:
-            result.refusal = Refuse(403, "replayed_nonce", "This nonce was used before.");
-            return result;
-        case NonceOutcome::Failed:
-            result.refusal = Refuse(500, "storage", "The server could not record the request.");
-            return result;
-    }
     result.fields = std::move(*fields);
+    return result;
+}
+
+GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& config, GameStore& store,
+                         std::int64_t nowMs) {
+    GuardResult result = CheckRequest(request, config, nowMs);
+    if (result.refusal) return result;
+    // Remembered for twice the window, so a replay with a shifted clock still meets it.
+    switch (store.RememberRequest(*request.nonce, *request.signature, nowMs, 2 * config.windowMs)) {
+        case ReplayOutcome::Fresh:
+            return result;
+        case ReplayOutcome::ReplayedNonce:
+            result.refusal = Refuse(403, "replayed_nonce", "This nonce was used before.");
+            break;
+        case ReplayOutcome::ReplayedSignature:
+            result.refusal = Refuse(403, "replayed_request", "These signed fields were sent before.");
+            break;
+        case ReplayOutcome::Failed:
+            result.refusal = Refuse(500, "storage", "The server could not record the request.");
+            break;
+    }
+    result.fields.clear();
     return result;
 }
 

@@ -1,8 +1,16 @@
 #pragma once
 // The checks every API request passes before an endpoint sees it: the access
 // token, the signature over the form fields in received order, the clock
-// window, and a nonce not seen before. A refusal carries the HTTP status and a
-// short code for the JSON error; it never echoes a token or a signature.
+// window, and a nonce and a signature not seen before. A refusal carries the
+// HTTP status and a short code for the JSON error; it never echoes a token or
+// a signature.
+//
+// The signature covers the form fields only, so the signed "timestamp" field
+// is what dates a request: it is required, it must lie within the clock
+// window, and within `fieldSkewMs` of the header timestamp (the game takes
+// both within milliseconds). An accepted signature is remembered for twice
+// the window, the longest its timestamp field can stay acceptable, so the
+// same fields cannot be sent again under a fresh nonce.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +27,7 @@ namespace server {
 struct GuardConfig {
     net::SigningKeys keys;
     std::int64_t windowMs = 5 * 60 * 1000;  // allowed clock difference, either way
+    std::int64_t fieldSkewMs = 30 * 1000;   // signed field against header timestamp, either way
     std::size_t maxFields = 16;
 };
 
@@ -43,8 +52,13 @@ struct GuardResult {
     net::FormFields fields;          // the decoded fields when it may
 };
 
-GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& config, GameStore& store,
-                         std::int64_t nowMs);
+// Every check but the replay memory: a pure function of its inputs.
+[[nodiscard]] GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& config,
+                                       std::int64_t nowMs);
+
+// All checks, the nonce and the signature remembered in `store`.
+[[nodiscard]] GuardResult CheckRequest(const IncomingRequest& request, const GuardConfig& config,
+                                       GameStore& store, std::int64_t nowMs);
 
 // Equal texts, compared in time that depends only on their lengths.
 bool ConstantTimeEquals(std::string_view a, std::string_view b);

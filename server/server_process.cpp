@@ -20,7 +20,7 @@ std::vector<std::string> Arguments(const ServerLaunch& launch) {
     std::vector<std::string> args = {launch.binary.string(), "--host", "127.0.0.1", "--port", "0"};
     if (!launch.database.empty()) {
         args.push_back("--db");
-        args.push_back(launch.database.string());
+        args.push_back(launch.database);
     }
     args.insert(args.end(), launch.extraArgs.begin(), launch.extraArgs.end());
     return args;
@@ -149,6 +149,14 @@ int ServerProcess::Stop() {
     pid_ = -1;
     close(output_);
     return status;
+}
+
+void ServerProcess::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    (void)WaitFor(pid_, std::chrono::seconds(5));
+    pid_ = -1;
+    close(output_);
 }
 
 std::string ServerProcess::SiteBase() const {

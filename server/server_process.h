@@ -18,7 +18,7 @@ namespace server {
 
 struct ServerLaunch {
     std::filesystem::path binary;
-    std::filesystem::path database;                        // passed as --db
+    std::string database;                                  // passed as --db: a file or a URI
     std::vector<std::string> extraArgs;                    // e.g. {"--reward-interval", "0"}
     std::vector<std::pair<std::string, std::string>> env;  // added to this process's environment
     std::filesystem::path logFile;                         // the server's stderr; empty keeps ours
@@ -40,6 +40,8 @@ public:
 
     // Stops the process; returns its exit status (or -1 if it was killed).
     int Stop();
+    // Ends the process at once with SIGKILL, as a crash would.
+    void Kill();
 
 private:
     ServerProcess(pid_t pid, int output, int port) : pid_(pid), output_(output), port_(port) {}

@@ -1,17 +1,26 @@
 // Entering the game scene of the largest level (scene load to board drawn,
-// the opening caption skipped) and one frame of play on that board, at the
-// reference phone size 1080 x 1920, headless with SDL's software renderer.
+// the opening caption skipped) and frames of play on that board, at the tall
+// phone size 1080 x 2340, headless with SDL's software renderer.
 //
 //   EnterGameScene        build the scene, read the saved board, lay it out,
 //                         create every tile and run the first frame of play
-//                         (draw:1 also draws it)
+//                         (draw:1 also draws it, every request drawn)
 //   PlayFrame/update      one frame of play without drawing: clock, win and
 //                         time-out tests, a tap, pulses, the line
 //   PlayFrame/draw        the same frame drawn
+//   StillFrame            a drawn frame of the board between moves, the
+//                         clock running (snapshot:0 draws every request)
+//   RemovalFrame          a drawn frame while a joined pair goes: the line,
+//                         the burst, the counters
+//   ReferenceFrame        what a frame costs at the least on this device: the
+//                         clear and one opaque full-screen picture copied
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "engine/render/draw_batch.h"
+#include "engine/render/texture.h"
 
 #include "logic/level_map_file.h"
 #include "tests/game/play/game_scene_harness.h"
@@ -21,7 +30,7 @@ namespace {
 using PZMGame::testing::GameSceneHarness;
 
 constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
+constexpr int kHeight = 2340;
 
 // The level with the most tiles in this screen's level files.
 int LargestLevel() {
@@ -64,6 +73,7 @@ void BM_EnterGameScene(benchmark::State& state) {
     }
     const int level = LargestLevel();
     EnterScene(game, level);  // deals and saves the board once
+    game.device().SetFrameSnapshots(false);  // each entry draws its first frame in full
     for (auto _ : state) {
         EnterScene(game, level);
         if (draw)
@@ -115,5 +125,87 @@ void BM_PlayFrame(benchmark::State& state) {
     state.SetLabel(draw ? "draw" : "update");
 }
 BENCHMARK(BM_PlayFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
+
+void BM_StillFrame(benchmark::State& state) {
+    GameSceneHarness game(kWidth, kHeight);
+    if (!game.Start()) {
+        state.SkipWithError("no headless engine");
+        return;
+    }
+    EnterScene(game, LargestLevel());
+    game.device().SetFrameSnapshots(state.range(0) != 0);
+    for (int i = 0; i < 3; ++i) DrawnFrame(game);
+    for (auto _ : state) {
+        DrawnFrame(game);
+        game.manager()->playTime = 0;  // never time out
+    }
+    state.counters["tiles"] = game.manager()->RemainingCount();
+}
+BENCHMARK(BM_StillFrame)->Arg(0)->Arg(1)->ArgName("snapshot")->Unit(benchmark::kMillisecond);
+
+void BM_RemovalFrame(benchmark::State& state) {
+    GameSceneHarness game(kWidth, kHeight);
+    if (!game.Start()) {
+        state.SkipWithError("no headless engine");
+        return;
+    }
+    const int level = LargestLevel();
+    EnterScene(game, level);
+    // Every measured frame lies within the half second after a pair was
+    // joined; the next pair is tapped, untimed, when that is over.
+    constexpr int kFramesPerPair = 27;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kFramesPerPair == 0) {
+            state.PauseTiming();
+            auto pair = game.FindPair(true);
+            if (!pair) {
+                EnterScene(game, level);
+                pair = game.FindPair(true);
+            }
+            if (pair) {
+                game.TapCell(pair->a);
+                game.TapCell(pair->b);
+            }
+            game.manager()->playTime = 0;
+            state.ResumeTiming();
+        }
+        DrawnFrame(game);
+    }
+}
+BENCHMARK(BM_RemovalFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ReferenceFrame(benchmark::State& state) {
+    GameSceneHarness game(kWidth, kHeight);
+    if (!game.Start()) {
+        state.SkipWithError("no headless engine");
+        return;
+    }
+    engine::RenderDevice& device = game.device();
+    device.SetFrameSnapshots(false);
+    const int w = device.width(), h = device.height();
+    engine::PixelImage picture(w, h);
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        picture.rgba[i] = static_cast<uint8_t>(i / 4 % 251);
+        picture.rgba[i + 1] = static_cast<uint8_t>(i / 4 / 251 % 253);
+        picture.rgba[i + 2] = 128;
+        picture.rgba[i + 3] = 255;
+    }
+    engine::Texture texture(std::move(picture));
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const engine::Vertex corners[4] = {{{0, fh}, engine::Color::white(), {0, 1}},
+                                       {{0, 0}, engine::Color::white(), {0, 0}},
+                                       {{fw, 0}, engine::Color::white(), {1, 0}},
+                                       {{fw, fh}, engine::Color::white(), {1, 1}}};
+    for (auto _ : state) {
+        device.BeginFrame(engine::Color::black());
+        {
+            engine::DrawBatch batch(device);
+            batch.AddQuad(&texture, corners);
+        }
+        device.EndFrame();
+    }
+}
+BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "base/atomic_file.h"
 #include "bench/logic/bfs_path_search.h"
+#include "bench/logic/largest_level.h"
 #include "logic/board_layout.h"
 #include "logic/connection_rule.h"
 #include "logic/deal.h"
@@ -20,41 +21,6 @@
 
 namespace PZMGame {
 namespace {
-
-struct NamedCells {
-    std::string name;
-    LevelCells cells;
-};
-
-int TileCount(const LevelCells& cells) {
-    int count = 0;
-    for (const auto& row : cells)
-        count += static_cast<int>(std::count(row.begin(), row.end(), BlockType_Fill));
-    return count;
-}
-
-// The level map with the most tiles among the shipped ones; a holed 12 x 11
-// block when no level files are there yet.
-NamedCells LargestLevel() {
-    NamedCells best;
-    std::error_code error;
-    const std::filesystem::path root = std::filesystem::path(PZM_ASSETS_DIR) / "LinkMap";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
-        if (entry.path().extension() != ".csv") continue;
-        auto bytes = base::ReadFileBytes(entry.path());
-        auto cells = bytes ? ParseLevelMap(*bytes, entry.path().string()) : std::nullopt;
-        if (cells && TileCount(*cells) > TileCount(best.cells))
-            best = {std::filesystem::relative(entry.path(), root).string(), *cells};
-    }
-    if (!best.cells.empty()) return best;
-    best.name = "built-in 12x11 block with holes";
-    for (int y = 0; y < 11; ++y) {
-        auto& row = best.cells.emplace_back();
-        for (int x = 0; x < 12; ++x)
-            row.push_back((x % 4 == 1 && y % 3 == 1) ? BlockType_None : BlockType_Fill);
-    }
-    return best;
-}
 
 // A full block of cols x rows tiles.
 LevelCells FullBlock(int cols, int rows) {

@@ -8,11 +8,22 @@
 
 namespace engine {
 
+namespace {
+
+constexpr const char* kExtensions[] = {".ogg", ".wav"};
+
+// No device: the clip is only named, so its plays are recorded.
+bool ExistsWithoutDevice(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+}  // namespace
+
 void RegisterAudioResources() {
     Resources::RegisterLoader<AudioClip>([](const std::string& path) -> std::shared_ptr<AudioClip> {
-        std::error_code error;
         AudioBackend* backend = InstalledAudioBackend();
-        for (const char* ext : {".ogg", ".wav"}) {
+        for (const char* ext : kExtensions) {
             const std::string file = Resources::FullPath(path) + ext;
             if (backend != nullptr) {
                 // Through the backend's file layer (the APK on Android).
@@ -22,8 +33,17 @@ void RegisterAudioResources() {
                 }
                 continue;
             }
-            // No device: the clip is only named, so its plays are recorded.
-            if (std::filesystem::exists(file, error)) return std::make_shared<AudioClip>(path, file, nullptr, 0.0f);
+            if (ExistsWithoutDevice(file)) return std::make_shared<AudioClip>(path, file, nullptr, 0.0f);
+        }
+        return nullptr;
+    });
+    Resources::RegisterLoader<StreamedAudioClip>([](const std::string& path) -> std::shared_ptr<StreamedAudioClip> {
+        AudioBackend* backend = InstalledAudioBackend();
+        for (const char* ext : kExtensions) {
+            const std::string file = Resources::FullPath(path) + ext;
+            if (backend != nullptr ? backend->CanOpen(file) : ExistsWithoutDevice(file)) {
+                return std::make_shared<StreamedAudioClip>(path, file);
+            }
         }
         return nullptr;
     });

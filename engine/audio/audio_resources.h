@@ -1,6 +1,7 @@
 #pragma once
-// Registers the AudioClip loader with the running Runtime's Resources:
-// "Audio/x" -> <root>/Audio/x.ogg, then .wav. Call once per Runtime.
+// Registers the AudioClip and StreamedAudioClip loaders with the running
+// Runtime's Resources: "Audio/x" -> <root>/Audio/x.ogg, then .wav. Call once
+// per Runtime.
 
 namespace engine {
 

@@ -21,26 +21,41 @@ void AudioSource::Play() {
     if (!clip) return;
     SoundLog::Record({clip->name, Time::time(), volume_, false});
     playing_ = clip;
-    if (AudioBackend* backend = InstalledAudioBackend()) {
+    if (InstalledAudioBackend() == nullptr) return;
+    if (clip->streamed()) {
+        pending_ = true;
+        playFrame_ = Time::frameCount();
+        return;
+    }
+    StartPending();
+}
+
+void AudioSource::StartPending() {
+    pending_ = false;
+    if (AudioBackend* backend = InstalledAudioBackend(); backend != nullptr && playing_) {
         appliedVolume_ = effectiveVolume();
-        channel_ = backend->Play(*clip, appliedVolume_, loop);
+        channel_ = backend->Play(*playing_, appliedVolume_, loop);
     }
 }
 
 void AudioSource::Stop() {
-    if (AudioBackend* backend = InstalledAudioBackend(); backend != nullptr && isPlaying()) backend->Stop(channel_);
+    if (AudioBackend* backend = InstalledAudioBackend(); backend != nullptr && !pending_ && isPlaying()) {
+        backend->Stop(channel_);
+    }
     channel_ = -1;
+    pending_ = false;
     playing_.reset();
 }
 
 bool AudioSource::isPlaying() const {
     const AudioBackend* backend = InstalledAudioBackend();
-    return backend != nullptr && channel_ >= 0 && playing_ && backend->IsPlaying(channel_, *playing_);
+    if (backend == nullptr || !playing_) return false;
+    return pending_ || (channel_ >= 0 && backend->IsPlaying(channel_, *playing_));
 }
 
 void AudioSource::ApplyVolume() {
     const float v = effectiveVolume();
-    if (v == appliedVolume_ || !isPlaying()) return;
+    if (v == appliedVolume_ || pending_ || !isPlaying()) return;
     InstalledAudioBackend()->SetVolume(channel_, v);
     appliedVolume_ = v;
 }
@@ -49,7 +64,10 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::Update() { ApplyVolume(); }
+void AudioSource::Update() {
+    if (pending_ && Time::frameCount() > playFrame_) StartPending();
+    ApplyVolume();
+}
 void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { Stop(); }
 

@@ -8,11 +8,17 @@
 // when the component wakes. The sound stops when the source is destroyed
 // or disabled.
 //
+// A streamed clip (the music) starts sounding at the next frame's update
+// rather than at once: opening the stream reads the file, and the frame being
+// built (the game's first in particular) is drawn without waiting for it. It
+// counts as playing from Play() on.
+//
 // PlayClipAtPoint plays a one-shot: each call gets its own channel, so
 // overlapping sounds mix; it is freed when it ends. There is no spatial
 // panning (the game plays them at the camera), the position is accepted
 // for the call's shape.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -47,11 +53,14 @@ protected:
 
 private:
     void ApplyVolume();
+    void StartPending();
 
     float volume_ = 1;
     int channel_ = -1;
     std::shared_ptr<AudioClip> playing_;
     float appliedVolume_ = -1;
+    bool pending_ = false;       // a streamed clip waiting for the next frame
+    uint64_t playFrame_ = 0;     // the frame Play() was called in
 };
 
 }  // namespace engine

@@ -32,6 +32,19 @@ HeadlessApp::~HeadlessApp() {
     device_.reset();
 }
 
+bool HeadlessApp::Resize(int width, int height) {
+    std::unique_ptr<RenderDevice> device = sdl::CreateSurfaceDevice(width, height);
+    if (!device || !runtime_) return false;
+    // The renderer draws to its device: the old pair goes together.
+    renderer_.reset();
+    device_ = std::move(device);
+    renderer_ = std::make_unique<SceneRenderer>(*runtime_, *device_);
+    renderer_->drawEachFrame = options_.drawEveryFrame;
+    options_.width = width;
+    options_.height = height;
+    return true;
+}
+
 void HeadlessApp::Step(int frames) {
     for (int i = 0; i < frames; ++i) runtime_->Frame(options_.frameSeconds);
 }

@@ -42,6 +42,11 @@ public:
     RenderDevice& device() { return *device_; }
     float frameSeconds() const { return options_.frameSeconds; }
 
+    // A new output size, as a resized window or a turned phone gives: the
+    // scene stays, and the next frame sees the new screen. False (size kept)
+    // when no surface of that size can be made.
+    bool Resize(int width, int height);
+
     void Step(int frames = 1);
     // Enough whole frames to cover `seconds`.
     void StepSeconds(float seconds);

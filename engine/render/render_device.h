@@ -52,6 +52,13 @@ public:
 
     // Draw calls issued since BeginFrame (for the benchmark and tests).
     virtual uint64_t drawCalls() const = 0;
+
+    // A device may paste the unchanged start of a frame from a picture of
+    // it, with the same pixels; frames begun while this is off draw every
+    // request. On by default where a device does it.
+    virtual void SetFrameSnapshots(bool /*on*/) {}
+    // Frames that pasted such a picture so far (for the benchmark and tests).
+    virtual uint64_t snapshotPastes() const { return 0; }
 };
 
 }  // namespace engine

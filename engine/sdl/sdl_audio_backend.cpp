@@ -18,6 +18,8 @@ int MixVolume(float volume) {
 
 }  // namespace
 
+SdlAudioBackend::~SdlAudioBackend() { CloseStream(); }
+
 std::shared_ptr<void> SdlAudioBackend::Decode(const std::string& file, float& seconds) {
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
     if (source == nullptr) return nullptr;  // not there: the caller tries another name
@@ -35,7 +37,15 @@ std::shared_ptr<void> SdlAudioBackend::Decode(const std::string& file, float& se
     return std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
 }
 
+bool SdlAudioBackend::CanOpen(const std::string& file) {
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (source == nullptr) return false;
+    SDL_RWclose(source);
+    return true;
+}
+
 int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    if (clip.streamed()) return PlayStream(clip, volume, loop);
     auto* chunk = static_cast<Mix_Chunk*>(clip.data.get());
     if (chunk == nullptr) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -44,15 +54,55 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     return channel;
 }
 
+int SdlAudioBackend::PlayStream(const AudioClip& clip, float volume, bool loop) {
+    CloseStream();
+    // The mixer reads the file as it plays and closes it with the music.
+    SDL_RWops* source = SDL_RWFromFile(clip.file.c_str(), "rb");
+    if (source == nullptr) {
+        base::DebugLog("cannot open music " + clip.file + ": " + SDL_GetError());
+        return -1;
+    }
+    music_ = Mix_LoadMUS_RW(source, 1);
+    if (music_ == nullptr) {
+        base::DebugLog("cannot decode music " + clip.file + ": " + Mix_GetError());
+        return -1;
+    }
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+        base::DebugLog("cannot play music " + clip.file + ": " + Mix_GetError());
+        CloseStream();
+        return -1;
+    }
+    musicClip_ = &clip;
+    return kMusicChannel;
+}
+
+void SdlAudioBackend::CloseStream() {
+    if (music_ == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicClip_ = nullptr;
+}
+
 void SdlAudioBackend::SetVolume(int channel, float volume) {
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (channel == kMusicChannel) {
+        Mix_VolumeMusic(MixVolume(volume));
+    } else if (channel >= 0) {
+        Mix_Volume(channel, MixVolume(volume));
+    }
 }
 
 void SdlAudioBackend::Stop(int channel) {
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel == kMusicChannel) {
+        CloseStream();
+    } else if (channel >= 0) {
+        Mix_HaltChannel(channel);
+    }
 }
 
 bool SdlAudioBackend::IsPlaying(int channel, const AudioClip& clip) const {
+    if (channel == kMusicChannel) return musicClip_ == &clip && Mix_PlayingMusic() != 0;
     if (channel < 0 || clip.data == nullptr) return false;
     return Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == static_cast<Mix_Chunk*>(clip.data.get());
 }

@@ -64,12 +64,15 @@ SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [key, copy] : scaled_) {
         if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
     }
+    if (snapshot_ != nullptr) SDL_DestroyTexture(snapshot_);
     SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
 void SdlRenderDevice::ReleaseHook(uint64_t textureId) {
     if (g_active == nullptr) return;
+    // Requests waiting for the snapshot may still point at this texture.
+    g_active->FlushRecording();
     std::erase_if(g_active->scaled_, [textureId](auto& entry) {
         if (entry.first.texture != textureId) return false;
         if (entry.second.texture != nullptr) {
@@ -100,6 +103,15 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     drawCalls_ = 0;
     ++frame_;
     if (frame_ % 30 == 0) TrimScaledCache();
+    if (recording_) FinishRecording();  // the last frame was never ended
+    if (software_ && snapshots_) {
+        StartRecording(clear);
+    } else {
+        ExecuteClear(clear);
+    }
+}
+
+void SdlRenderDevice::ExecuteClear(Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(renderer_);
@@ -124,15 +136,34 @@ SDL_Texture* SdlRenderDevice::Resolve(const Texture& texture) {
     }
     SDL_UpdateTexture(slot.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
     slot.version = texture.version();
+    slot.opaque = true;
+    for (size_t i = 3; i < pixels.rgba.size() && slot.opaque; i += 4) slot.opaque = pixels.rgba[i] == 255;
     return slot.texture;
+}
+
+bool SdlRenderDevice::Opaque(const Texture& texture) const {
+    auto it = textures_.find(texture.id());
+    return it != textures_.end() && it->second.opaque;
 }
 
 void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
+    if (texture != nullptr && texture->pixels().empty()) return;
+    ++drawCalls_;
+    if (!recording_) {
+        ExecuteTriangles(texture, vertices, indices);
+        return;
+    }
+    current_.AddTriangles(texture, texture != nullptr ? texture->id() : 0, texture != nullptr ? texture->version() : 0,
+                          vertices, indices);
+    Recorded();
+}
+
+void SdlRenderDevice::ExecuteTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                       std::span<const int> indices) {
     SDL_Texture* sdlTexture = texture != nullptr ? Resolve(*texture) : nullptr;
     if (texture != nullptr && sdlTexture == nullptr) return;
-    ++drawCalls_;
     if (software_) {
         DrawSafely(sdlTexture, texture, vertices, indices);
         return;
@@ -141,6 +172,20 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vert
     for (size_t i = 0; i < vertices.size(); ++i) scratch_[i] = ToSdl(vertices[i]);
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void SdlRenderDevice::Execute(const DrawCommand& command) {
+    switch (command.kind) {
+        case DrawCommand::Kind::Clear:
+            ExecuteClear(command.clear);
+            break;
+        case DrawCommand::Kind::Triangles:
+            ExecuteTriangles(command.texture, command.vertices, command.indices);
+            break;
+        case DrawCommand::Kind::Clip:
+            ExecuteClip(command.clip);
+            break;
+    }
 }
 
 void SdlRenderDevice::DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
@@ -220,6 +265,10 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
     }
     SDL_SetTextureColorMod(drawn, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(drawn, Byte(c.a));
+    // Blending an opaque pixel replaces what is under it, as a plain copy
+    // does; a resampled copy of an opaque picture is opaque too.
+    const bool replaces = c == Color::white() && flip == SDL_FLIP_NONE && Opaque(*source);
+    SDL_SetTextureBlendMode(drawn, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, drawn, &area, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
 }
@@ -227,6 +276,7 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
 SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height) {
     const ScaledKey key{source.id(), from.x, from.y, from.w, from.h, width, height};
     Scaled& entry = scaled_[key];
+    if (collectKeys_) snapshotKeys_.push_back(key);
     if (entry.firstFrame == 0) entry.firstFrame = frame_;
     entry.lastFrame = frame_;
     if (entry.texture != nullptr && entry.version == source.version()) return entry.texture;
@@ -307,12 +357,22 @@ void SdlRenderDevice::FlushScratch(SDL_Texture* texture) {
     if (texture != nullptr) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // vertex colours may fade it
     }
     SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
     scratch_.clear();
 }
 
 void SdlRenderDevice::SetClip(std::optional<PixelRect> clip) {
+    if (!recording_) {
+        ExecuteClip(clip);
+        return;
+    }
+    current_.AddClip(clip);
+    Recorded();
+}
+
+void SdlRenderDevice::ExecuteClip(std::optional<PixelRect> clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -322,13 +382,19 @@ void SdlRenderDevice::SetClip(std::optional<PixelRect> clip) {
 }
 
 bool SdlRenderDevice::ReadPixels(PixelImage& out) {
+    if (recording_) FlushRecording();
     out = PixelImage(width(), height());
     if (out.empty()) return false;
+    const std::optional<PixelRect> clip = recording_ ? current_.ClipAfter(current_.size()) : std::nullopt;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) == 0;
+    if (clip) ExecuteClip(clip);
+    return read;
 }
 
 void SdlRenderDevice::EndFrame() {
+    if (recording_) FinishRecording();
     if (surface_ == nullptr) SDL_RenderPresent(renderer_);
 }
 

@@ -20,6 +20,15 @@
 // copied unscaled. The cache forgets sizes unused for a while and stays
 // under a pixel budget; sizes that change every frame (a popup scaling in)
 // are drawn scaled directly.
+//
+// The software renderer also keeps a picture of the start of the frame that
+// did not change (sdl_frame_snapshot.cpp): every request is recorded; once
+// the same first N requests came in two frames running, the next frame draws
+// them into a snapshot texture, and later frames that start with the same N
+// paste the snapshot (one plain copy) instead of drawing them. The pixels are
+// those the requests would draw; a still board under a ticking clock costs a
+// copy and the clock. Opaque pictures drawn untinted are copied without
+// blending, which gives the same pixels faster.
 
 #include <SDL.h>
 
@@ -27,6 +36,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/draw_record.h"
 #include "engine/render/render_device.h"
 
 namespace engine::sdl {
@@ -51,10 +61,15 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
+    // Only the software renderer keeps a frame snapshot.
+    void SetFrameSnapshots(bool on) override { snapshots_ = on; }
+    uint64_t snapshotPastes() const override { return snapshotPastes_; }
+
 private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
+        bool opaque = false;  // every pixel's alpha is 255
     };
     // One picture area resampled to one size.
     struct ScaledKey {
@@ -76,6 +91,24 @@ private:
         uint64_t lastFrame = 0;
         uint64_t firstFrame = 0;
     };
+    void ExecuteClear(Color clear);
+    void ExecuteTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void ExecuteClip(std::optional<PixelRect> clip);
+    void Execute(const DrawCommand& command);
+    bool Opaque(const Texture& texture) const;
+
+    // The frame snapshot (sdl_frame_snapshot.cpp).
+    enum class Snapshot { Direct, Replay, Capture };
+    void StartRecording(Color clear);
+    void Recorded();
+    void ExecutePending();
+    void FlushRecording();
+    void FinishRecording();
+    bool EnsureSnapshotTexture();
+    void EndCapture(size_t length);
+    void PasteSnapshot();
+    void DropSnapshot();
+
     SDL_Texture* ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height);
     void TrimScaledCache();
     SDL_Texture* Resolve(const Texture& texture);
@@ -93,6 +126,24 @@ private:
     int64_t scaledPixels_ = 0;
     uint64_t frame_ = 0;
     std::vector<SDL_Vertex> scratch_;
+    DrawRecord previous_;
+    DrawRecord current_;
+    size_t executed_ = 0;         // commands of current_ drawn (or held by the snapshot)
+    size_t firstDifference_ = 0;  // first command of current_ unlike previous_'s
+    bool matching_ = true;        // current_ so far repeats previous_
+    Snapshot mode_ = Snapshot::Direct;
+    SDL_Texture* snapshot_ = nullptr;
+    int snapshotWidth_ = 0;
+    int snapshotHeight_ = 0;
+    size_t snapshotLength_ = 0;   // commands of previous_ it holds; 0: none
+    size_t captureLength_ = 0;    // commands to capture this frame
+    size_t lastStable_ = 0;
+    uint64_t snapshotUsed_ = 0;   // last frame it was drawn or pasted
+    std::vector<ScaledKey> snapshotKeys_;  // resampled copies its commands use
+    bool collectKeys_ = false;
+    bool snapshots_ = true;
+    bool recording_ = false;      // the frame under way is recorded
+    uint64_t snapshotPastes_ = 0;
     bool software_ = false;
     bool splitting_ = false;  // the current software draw splits large triangles
     uint64_t drawCalls_ = 0;

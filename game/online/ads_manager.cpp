@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ad_report.h"
 #include "game/online/net_client.h"
 #include "host/native_host.h"
@@ -24,7 +25,7 @@ AdsManager* AdsManager::Instance = nullptr;
 struct AdsManager::AdKindRules {
     bool (*canShow)();
     const char* adstype;
-    const char* serverRefusal;
+    const char* serverRefusal;  // the key of its toast
     const char* shownKey;
     void (host::NativeHost::*show)(const std::string& receiver);
     const char* debugLine;
@@ -32,7 +33,7 @@ struct AdsManager::AdKindRules {
 
 namespace {
 
-const char* const kPacingRefusal = "暂无广告，休息一下吧！";
+const char* const kPacingRefusal = "toastAdPacing";
 
 // "response.showads" read as an integer; anything else (absent, not a
 // number) counts as a refusal.
@@ -111,7 +112,7 @@ void AdsManager::ShowNickName(const std::string& nickname) {
     engine::GameObject* object = engine::GameObject::Find("NickName");
     if (object == nullptr) return;
     if (auto* label = object->GetComponent<engine::Label>())
-        label->text = base::Format("用户id:{0}", nickname);
+        label->text = screen_texts::TextWith("nickname", nickname);
 }
 
 std::string AdsManager::deviceid() {
@@ -126,7 +127,7 @@ host::NativeHost* AdsManager::GetActivity() {
 }
 
 void AdsManager::ShowRewardAds(const std::string& receiver) {
-    static const AdKindRules rules{&GameData::CanShowRewardAds, online::kRewardedAdType, "暂无激励广告!",
+    static const AdKindRules rules{&GameData::CanShowRewardAds, online::kRewardedAdType, "toastNoRewardedAd",
                                    keys::kRewardShown, &host::NativeHost::showRewardAds,
                                    "Ads.........Show Reward Ads2"};
     ShowAds(rules, receiver);
@@ -134,14 +135,14 @@ void AdsManager::ShowRewardAds(const std::string& receiver) {
 
 void AdsManager::ShowInterstitialAds(const std::string& receiver) {
     static const AdKindRules rules{&GameData::CanShowInterstitailAds, online::kInterstitialAdType,
-                                   "暂无插屏广告!", keys::kInterstitialShown,
+                                   "toastNoInterstitialAd", keys::kInterstitialShown,
                                    &host::NativeHost::showInterstitialAds, "Ads.........Show Interstitial Ads"};
     ShowAds(rules, receiver);
 }
 
 void AdsManager::ShowAds(const AdKindRules& rules, const std::string& receiver) {
     if (!rules.canShow()) {
-        online::ShowAdToast(kPacingRefusal);
+        online::ShowAdToast(screen_texts::Text(kPacingRefusal));
     } else if (NetClient* client = NetClient::Shared()) {
         engine::Ref<AdsManager> self(this);
         client->Client("adstatus", "POST",
@@ -152,7 +153,7 @@ void AdsManager::ShowAds(const AdKindRules& rules, const std::string& receiver) 
                        [self, &rules, receiver](const net::FlatTable& response) {
                            base::DebugLog("Request nickName from server:" + Entry(response, "response.showads"));
                            if (!ServerAllows(response)) {
-                               online::ShowAdToast(rules.serverRefusal);
+                               online::ShowAdToast(screen_texts::Text(rules.serverRefusal));
                                return;
                            }
                            PZMGame::PlayerPrefs().SetString(rules.shownKey, std::to_string(GameData::Timestamp()));

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ad_report.h"
 #include "game/online/prop_ad_request.h"
 #include "game/popup/popup_object.h"
@@ -22,16 +23,6 @@ const char* GamePropStatusName(GamePropStatus type) {
     return "GamePropNone";
 }
 
-const char* GameExchange::OfferText(GamePropStatus propType) {
-    switch (propType) {
-        case GamePropStatus::GamePropBomb: return "<#a82ba4><b>观看广告<b></color>兑换一次道具炸弹消除!";
-        case GamePropStatus::GamePropAutoConnect: return "<#a82ba4><b>观看广告<b></color>兑换一次道具自动消除!";
-        case GamePropStatus::GamePropRefreshMap: return "<#a82ba4><b>观看广告<b></color>兑换一次道具刷新地图!";
-        case GamePropStatus::GamePropNone: break;
-    }
-    return nullptr;
-}
-
 void GameExchange::Awake() {
     OnMessage("onReward", [this](const std::string& info) { onReward(info); });
     OnMessage("interstitialAdShow", [this](const std::string& info) { interstitialAdShow(info); });
@@ -42,8 +33,8 @@ void GameExchange::Awake() {
 void GameExchange::Start() { gameObject()->name = "GameExchange"; }
 
 void GameExchange::updateContentTextLabel(GamePropStatus propType) {
-    if (const char* text = OfferText(propType))
-        if (engine::Label* label = noticeLabel.Get()) label->text = text;
+    if (propType != GamePropStatus::GamePropNone)
+        if (engine::Label* label = noticeLabel.Get()) label->text = screen_texts::ExchangeOffer(propType);
     type = propType;
 }
 
@@ -70,6 +61,6 @@ void GameExchange::adsClose(const std::string&) {
     hasReward = false;
 }
 
-void GameExchange::noRewardAds(const std::string&) { online::ShowAdToast("暂无广告！"); }
+void GameExchange::noRewardAds(const std::string&) { online::ShowAdToast(screen_texts::Text("toastNoAd")); }
 
 }  // namespace PZMGame

@@ -39,8 +39,6 @@ public:
     void adsClose(const std::string& info);
     void noRewardAds(const std::string& info);
 
-    static const char* OfferText(GamePropStatus propType);  // nullptr for GamePropNone
-
 protected:
     void Awake() override;
     void Start() override;

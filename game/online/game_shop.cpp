@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ad_report.h"
 #include "game/online/prop_ad_request.h"
 #include "game/shell/coin_script.h"
@@ -79,6 +80,6 @@ void GameShop::adsClose(const std::string&) {
     hasReward = false;
 }
 
-void GameShop::noRewardAds(const std::string&) { online::ShowAdToast("暂无广告！"); }
+void GameShop::noRewardAds(const std::string&) { online::ShowAdToast(screen_texts::Text("toastNoAd")); }
 
 }  // namespace PZMGame

@@ -8,6 +8,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/runtime.h"
 #include "game/online/online_settings.h"
+#include "net/address_policy.h"
 #include "net/http_transport.h"
 #include "net/server_answer.h"
 
@@ -88,7 +89,7 @@ engine::Coroutine NetClient::ConnectPost(std::string apiname, PostData postData,
     (void)headerType;
     const BusyGuard guard{engine::Ref<NetClient>(this)};
     net::HttpRequest request;
-    request.url = base::Format("{0}{1}", webURL, apiname);
+    request.url = net::JoinUrl(webURL, apiname);
     request.body = net::EncodeFormBody(postData);
     SetHttpHeader(request, net::SignatureInput(postData));
     base::DebugLog(request.url);
@@ -109,7 +110,7 @@ engine::Coroutine NetClient::ConnectGet(std::string apiname) {
     const BusyGuard guard{engine::Ref<NetClient>(this)};
     net::HttpRequest request;
     request.method = net::HttpMethod::Get;
-    request.url = base::Format("{0}{1}", webURL, apiname);
+    request.url = net::JoinUrl(webURL, apiname);
     SetHttpHeader(request, "");
     base::DebugLog(request.url);
     co_await Transfer(std::move(request), std::make_shared<net::HttpResult>());

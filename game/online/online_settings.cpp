@@ -40,9 +40,8 @@ void SetNetSettings(std::optional<net::NetSettings> settings) {
 }
 
 const net::TransportOptions& CurrentTransportOptions() {
-    static const net::TransportOptions defaults;
     const auto& transport = Cache().transport;
-    return transport ? *transport : defaults;
+    return transport ? *transport : CurrentNetSettings().transport;
 }
 
 void SetTransportOptions(std::optional<net::TransportOptions> options) {

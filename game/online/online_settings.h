@@ -6,7 +6,9 @@
 // By default they are read from the current persistent-data folder
 // ("server.ini") and the environment on first use, and read again when the
 // app points the game at another folder. The app or a test may install its
-// own instead; Reset returns to the default reading.
+// own instead; Reset returns to the default reading. The transfer bounds are
+// those of the settings ("timeout_ms", "connect_timeout_ms") unless a test
+// installs its own.
 
 #include <optional>
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/log.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ad_report.h"
 #include "game/online/ads_manager.h"
 #include "logic/game_data.h"
@@ -11,7 +12,7 @@ namespace online {
 
 void RequestPropAd(const char* receiver, bool rewardAds) {
     if (!PZMGame::GameData::CanShowRewardAds()) {
-        ShowAdToast("暂无广告，休息一下吧！");
+        ShowAdToast(screen_texts::Text("toastAdPacing"));
         return;
     }
     AdsManager* ads = AdsManager::Shared();

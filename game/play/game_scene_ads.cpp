@@ -1,5 +1,6 @@
 // The interstitial after a level and the host's ad callbacks on "GameDataObject".
 #include "base/log.h"
+#include "game/common/screen_texts.h"
 #include "game/play/ad_hooks.h"
 #include "game/play/game_scene_manager.h"
 #include "game/play/shell_services.h"
@@ -47,7 +48,7 @@ void GameSceneManager::adsClose(const std::string&) {
 }
 
 void GameSceneManager::noRewardAds(const std::string&) {
-    play::ShowBottomToast("暂无广告！");
+    play::ShowBottomToast(screen_texts::Text("toastNoAd"));
 }
 
 }  // namespace PZMGame

@@ -62,7 +62,7 @@ void GameSceneManager::MoveCursor(int dx, int dy) {
     if (!cursor_) {
         // The first press shows the highlight on the pending tile, else on
         // the first tile in reading order.
-        cursor_ = preSelected_;
+        cursor_ = session_.preSelected();
         for (const auto& row : m_blockInfoList)
             for (const auto& cell : row)
                 if (!cursor_ && cell.isLiveTile()) cursor_ = cell.blockIndex;
@@ -123,7 +123,7 @@ void GameSceneManager::UpdateStuckCue() {
     if (!boardDrawn_) return;
     if (boardDirty_) {
         boardDirty_ = false;
-        stuck_ = IsBoardStuck();
+        stuck_ = HasNoJoinablePair();
         stuckSince_ = engine::Time::time();
     }
     engine::GameObject* button = refreshBtnObject.Get();

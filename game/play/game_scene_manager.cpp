@@ -1,4 +1,5 @@
-// Start-up, the frame step, taps and pairing of the game scene's controller.
+// Start-up, the frame step and taps of the game scene's controller, and how
+// it shows what the play session reports.
 #include "game/play/game_scene_manager.h"
 
 #include "base/format.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/screen_texts.h"
+#include "game/common/screen_view.h"
 #include "game/play/board_fit.h"
 #include "game/play/shell_services.h"
 #include "logic/board_layout.h"
@@ -68,18 +71,7 @@ void GameSceneManager::Awake() {
     InitGameData();
 }
 
-void GameSceneManager::ApplyCameraView() {
-    CameraView view;
-    if (engine::Camera* camera = engine::Camera::main()) {
-        view.orthographicSize = camera->orthographicSize;
-        view.screenWidth = camera->pixelWidth();
-        view.screenHeight = camera->pixelHeight();
-    } else {
-        view.screenWidth = engine::Screen::width();
-        view.screenHeight = engine::Screen::height();
-    }
-    SetCameraView(view);
-}
+void GameSceneManager::ApplyCameraView() { SetCameraView(ScreenCameraView()); }
 
 Rect GameSceneManager::GetWorldRect(const engine::RectTransform& rect) {
     engine::Vec3 corners[4];
@@ -90,7 +82,6 @@ Rect GameSceneManager::GetWorldRect(const engine::RectTransform& rect) {
 }
 
 void GameSceneManager::InitGameData() {
-    gamePropStatus = GamePropStatus::GamePropNone;
     engine::Time::SetTimeScale(1);
     gameLevels = PlayerPrefs().GetInt(PreferenceKeys::kCurrentGameLevel);
     PlayerPrefs().SetInt(PreferenceKeys::kGameSuspendNum, 1);
@@ -104,20 +95,13 @@ void GameSceneManager::InitGameData() {
         base::DebugLog(base::Format("level {0} has no playable board", gameLevels));
         return;
     }
-    mapInfo = std::move(*board);
-    layoutView_ = FitBoardView(CurrentCameraView(), mapInfo, marginTop, marginBottom);
+    layoutView_ = FitBoardView(CurrentCameraView(), *board, marginTop, marginBottom);
     if (layoutView_.screenWidth != CurrentCameraView().screenWidth)
         base::DebugLog(base::Format("level {0} is laid out {1} pixels wide to fit between the bars",
                                     gameLevels, layoutView_.screenWidth));
-    m_blockInfoList.clear();
-    for (auto& row : BlockInfoListByBaseInfo(layoutView_, mapInfo, GameDataManager::MarginLeft(), marginTop,
-                                             marginBottom)) {
-        auto& liveRow = m_blockInfoList.emplace_back();
-        liveRow.reserve(row.size());
-        for (const BlockInfo& cell : row) liveRow.emplace_back(cell);
-    }
-    targetPlayTime =
-        static_cast<float>(PZMExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList)) * 2.0f * 1.1f;
+    BlockRows cells =
+        BlockInfoListByBaseInfo(layoutView_, *board, GameDataManager::MarginLeft(), marginTop, marginBottom);
+    session_.Begin(std::move(*board), cells);
 
     const auto ranking = PZMExtensions::AnimationNameInvertedOrder(mapInfo.m_blockBaseInfoList);
     for (int slot = 0; slot < 4; ++slot)
@@ -167,7 +151,7 @@ void GameSceneManager::LeaveUnplayableLevel() {
         if (engine::GameObject* caption = label->parent()) caption->SetActive(false);
     if (bottomBar) bottomBar->SetActive(false);
     if (topBar) topBar->SetActive(false);
-    play::ShowBottomToast(base::Format("关卡{0}暂时无法打开", gameLevels));
+    play::ShowBottomToast(screen_texts::TextWith("toastLevelUnavailable", std::to_string(gameLevels)));
     StartCoroutine(LeaveAfterToast());
 }
 
@@ -226,82 +210,32 @@ void GameSceneManager::FillBlockToScene(bool isUpdate) {
 void GameSceneManager::Update() {
     CheckGameStatus();
     HandleKeyboard();
-    if (gameStatus != GameStatus::Normal || levelEnded_) return;
-    playTime += engine::Time::deltaTime();
+    const bool running = session_.running();
+    if (running && engine::Input::GetMouseButtonDown(0))
+        if (engine::Camera* camera = engine::Camera::main()) {
+            const engine::Vec2 screen = engine::Input::mousePosition();
+            const engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+            if (LiveBlockInfo* cell = blockByPosition(world.xy())) TapBlock(*cell);
+        }
+    session_.Tick(engine::Time::deltaTime(), [this](const PlayEvent& event) { Show(event); });
+    if (!running) return;
     UpdateGameElement();
     UpdateStuckCue();
     UpdateBombCue();
-    if (!engine::Input::GetMouseButtonDown(0)) return;
-    engine::Camera* camera = engine::Camera::main();
-    if (camera == nullptr) return;
-    const engine::Vec2 screen = engine::Input::mousePosition();
-    const engine::Vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    if (LiveBlockInfo* cell = blockByPosition(world.xy())) TapBlock(*cell);
 }
 
 void GameSceneManager::TapBlock(LiveBlockInfo& cell) {
-    if (cell.blockType != BlockType_Fill) return;
-    if (gamePropStatus == GamePropStatus::GamePropBomb) {
-        UseBombOn(cell);
-        return;
+    const PlayEvents events = session_.Tap(cell.blockIndex);
+    Show(events);
+    if (!events.empty() && events.front().kind == PlayEvent::Kind::BombDropped) {
+        BoardChanged();
+        UpdateGameUI();
     }
-    // Its pair step is still to come: a second tap now would pair the tile
-    // with itself, so it is not taken.
-    if (cell.isPulsing()) return;
-    DropRemovedPendingSelection();
-    if (&cell != preSelectedBlock()) {
-        play::PlaySound("pzmChoose", gameObject());
-        engine::Ref<GameSceneManager> self(this);
-        const GridPoint point = cell.blockIndex;
-        cell.toggleSelected(true, [self, point] {
-            if (self) self->PairStep(point);
-        });
-    } else {
-        play::PlaySound("pzmCancelBlock", gameObject());
-        cell.toggleSelected(true);
-        preSelected_.reset();
-    }
-}
-
-void GameSceneManager::PairStep(GridPoint point) {
-    // A pulse that ends after the time-out (or the win) must not remove a
-    // pair under the result popup, whose score is already shown.
-    if (levelEnded_) return;
-    LiveBlockInfo* cell = cellAt(point);
-    if (cell == nullptr || !cell->isLiveTile()) return;
-    DropRemovedPendingSelection();
-    LiveBlockInfo* pending = preSelectedBlock();
-    if (pending == nullptr) {
-        preSelected_ = point;
-        return;
-    }
-    if (pending == cell) return;
-    const PointPath path = CheckToPointCanRemove(*pending, *cell);
-    if (!path.empty()) {
-        play::PlaySound("pzmDeleteicon", gameObject());
-        ConnectTwoBlock(*pending, *cell, path);
-        return;
-    }
-    const bool sameAnimal = pending->animationName == cell->animationName;
-    if (sameAnimal) play::PlaySound("error", gameObject());
-    pending->toggleSelected(false);
-    preSelected_ = point;
-    if (sameAnimal) PlayShakeAnimation();
 }
 
 LiveBlockInfo* GameSceneManager::preSelectedBlock() {
-    return preSelected_ ? cellAt(*preSelected_) : nullptr;
-}
-
-void GameSceneManager::ClearPendingSelection() {
-    if (LiveBlockInfo* pending = preSelectedBlock(); pending && pending->selected)
-        pending->toggleSelected(false);
-    preSelected_.reset();
-}
-
-void GameSceneManager::DropRemovedPendingSelection() {
-    if (LiveBlockInfo* pending = preSelectedBlock(); pending == nullptr || !pending->isLiveTile())
-        preSelected_.reset();
+    const auto point = session_.preSelected();
+    return point ? cellAt(*point) : nullptr;
 }
 
 LiveBlockInfo* GameSceneManager::blockByPosition(engine::Vec2 position) {
@@ -313,32 +247,89 @@ LiveBlockInfo* GameSceneManager::blockByPosition(engine::Vec2 position) {
 
 void GameSceneManager::ConnectTwoBlock(LiveBlockInfo& firstBlock, LiveBlockInfo& secondBlock,
                                        const PointPath& linePointList) {
-    preSelected_.reset();
-    firstBlock.MarkRemoved();
-    secondBlock.MarkRemoved();
-    engine::GameObject* firstView = firstBlock.tileView();
-    engine::Destroy(firstView, 0.01f);
-    engine::Destroy(secondBlock.tileView(), 0.01f);
-    drawAnimationLine(linePointList);
-    if (firstView != nullptr) ExplosionAt(firstView->position());
-    firstBlock.tileObject = 0;
-    secondBlock.tileObject = 0;
-    currentScore += 200;
+    Show(session_.ConnectTwoBlock(firstBlock.blockIndex, secondBlock.blockIndex, linePointList, false));
+}
+
+// --- what the session reports ------------------------------------------------------
+
+void GameSceneManager::Show(const PlayEvents& events) {
+    for (const PlayEvent& event : events) Show(event);
+}
+
+void GameSceneManager::Show(const PlayEvent& event) {
+    using Kind = PlayEvent::Kind;
+    LiveBlockInfo* cell = cellAt(event.cell);
+    switch (event.kind) {
+        case Kind::Selected:
+            play::PlaySound("pzmChoose", gameObject());
+            if (cell) cell->ShowSelection(true);
+            break;
+        case Kind::Cancelled:
+            play::PlaySound("pzmCancelBlock", gameObject());
+            if (cell) cell->ShowSelection(true);
+            break;
+        case Kind::Deselected:
+            if (cell) cell->ShowSelection(false);
+            break;
+        case Kind::Mismatch:
+            if (event.sameAnimal) play::PlaySound("error", gameObject());
+            if (LiveBlockInfo* previous = cellAt(event.other)) previous->ShowSelection(false);
+            if (event.sameAnimal) PlayShakeAnimation();
+            break;
+        case Kind::PairRemoved:
+            if (event.byPlayer) play::PlaySound("pzmDeleteicon", gameObject());
+            ShowPairRemoved(event);
+            break;
+        case Kind::BombDropped:
+            play::PlaySound("pzmUsingbomb", gameObject());
+            break;
+        case Kind::TileBombed:
+            ShowBombedTile(event.cell);
+            break;
+        case Kind::PropMissing:
+            play::PlaySound("pzmWarning", gameObject());
+            ShowExchangeView(event.prop);
+            break;
+        case Kind::PropUsed:
+            play::PlaySound(event.prop == GamePropStatus::GamePropRefreshMap    ? "pzmRefresh"
+                            : event.prop == GamePropStatus::GamePropAutoConnect ? "pzmDeleteicon"
+                                                                                : "pzmSelectbomb",
+                            gameObject());
+            break;
+        case Kind::BombArmed:
+            bombArmedSince_ = engine::Time::time();
+            break;
+        case Kind::Reshuffled:
+            FillBlockToScene(true);
+            BoardChanged();
+            UpdateGameUI();
+            break;
+        case Kind::Won:
+            GameWin();
+            break;
+        case Kind::Lost:
+            GameLose();
+            break;
+    }
+}
+
+// The line starts from the first tile and its burst sits where that tile
+// was; both views go a moment later.
+void GameSceneManager::ShowPairRemoved(const PlayEvent& event) {
+    LiveBlockInfo* first = cellAt(event.cell);
+    LiveBlockInfo* second = cellAt(event.other);
+    if (first == nullptr || second == nullptr) return;
+    engine::GameObject* firstView = first->tileView();
+    const engine::Vec3 burst = firstView ? firstView->position() : first->cellCentre();
+    first->BlockDestroy(0.01f);
+    second->BlockDestroy(0.01f);
+    drawAnimationLine(event.path);
+    if (firstView != nullptr) ExplosionAt(burst);
     BoardChanged();
     UpdateGameUI();
 }
 
 // --- the rule on the live board ----------------------------------------------------
-
-int GameSceneManager::columnCount() const {
-    return m_blockInfoList.empty() ? 0 : static_cast<int>(m_blockInfoList[0].size());
-}
-
-LiveBlockInfo* GameSceneManager::cellAt(GridPoint point) {
-    if (point.y < 0 || point.y >= rowCount() || point.x < 0) return nullptr;
-    auto& row = m_blockInfoList[static_cast<size_t>(point.y)];
-    return static_cast<size_t>(point.x) < row.size() ? &row[static_cast<size_t>(point.x)] : nullptr;
-}
 
 BlockType GameSceneManager::flagByPoint(GridPoint point) const {
     return PZMGame::flagByPoint(m_blockInfoList, point);
@@ -357,12 +348,13 @@ PointPath GameSceneManager::matchOneCorner(GridPoint firstPoint, GridPoint secon
     return PZMGame::matchOneCorner(m_blockInfoList, firstPoint, secondPoint);
 }
 
-PointPath GameSceneManager::matchTwoCorner(GridPoint firstPoint, GridPoint secondPoint, int maxRow, int colMax,
-                                           int rowMax) const {
+PointPath GameSceneManager::matchTwoCorner(GridPoint firstPoint, GridPoint secondPoint, int maxRow,
+                                           int colMax, int rowMax) const {
     return PZMGame::matchTwoCorner(m_blockInfoList, firstPoint, secondPoint, maxRow, colMax, rowMax);
 }
 
-PointPath GameSceneManager::rangeListTwoPoint(int firstNum, int secondNum, int stirlessNum, bool coordinateY) {
+PointPath GameSceneManager::rangeListTwoPoint(int firstNum, int secondNum, int stirlessNum,
+                                              bool coordinateY) {
     return PZMGame::rangeListTwoPoint(firstNum, secondNum, stirlessNum, coordinateY);
 }
 

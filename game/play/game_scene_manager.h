@@ -1,21 +1,19 @@
 #pragma once
-// GameSceneManager: runs one play of one level on the scene object
-// "GameDataObject" — start-up from the stored level to the drawn board, the
-// frame loop (clock, win and time-out tests, taps), pairing and removal, the
-// heads-up display, the props, the connection line and board effects, the
-// result and pause popups and the interstitial hooks.
+// GameSceneManager: the game scene's controller on the scene object
+// "GameDataObject". The rules of the play live in its PlaySession
+// (logic/play_session.h); this component feeds the session the player's taps,
+// prop presses and the frame's time, and shows what the session reports:
+// tile views, the line, bursts, the shake, sounds, the heads-up display and
+// the result, pause and exchange popups. It keeps the names the rest of the
+// game (and the script driver) call it by; the state fields below are the
+// session's own.
 //
 // Lifecycle
-//   Awake    reads the bars' edges, wires "PauseBtn", InitGameData.
+//   Awake    reads the bars' edges, InitGameData.
 //   Start    hides the bars and plays the opening caption; its end calls
 //            LoadGameScene, which shows the bars and draws the tiles.
-//   Update   CheckGameStatus, then (only while Normal) the clock and one tap.
-//
-// Pair steps run from the tile's pulse, 0.38 s after the tap, so other taps
-// can come in between. A tile whose pulse is still running ignores further
-// taps: that keeps a tile from ever being paired with itself. A pending
-// selection that has been removed meanwhile (bomb, automatic match) is
-// dropped before it could be used.
+//   Update   CheckGameStatus, keys, then (only while play runs) one tap;
+//            then the session's Tick: the clock and the pair steps due.
 
 #include <array>
 #include <optional>
@@ -31,6 +29,7 @@
 #include "game/popup/game_status_owner.h"
 #include "logic/board.h"
 #include "logic/camera_view.h"
+#include "logic/play_session.h"
 
 namespace engine {
 class Image;
@@ -62,27 +61,32 @@ public:
     // Where a level that cannot be produced sends the player.
     std::string fallbackSceneName = "LevelScene";
 
-    // --- state of the play ---------------------------------------------------
-    LiveBlockRows m_blockInfoList;
-    MapInfo mapInfo;
+private:
+    BasicPlaySession<LiveBlockInfo> session_;
+
+public:
+    // --- state of the play: the session's ------------------------------------
+    LiveBlockRows& m_blockInfoList = session_.m_blockInfoList;
+    MapInfo& mapInfo = session_.mapInfo;
+    int& gameLevels = session_.gameLevels;
+    float& targetPlayTime = session_.targetPlayTime;
+    float& playTime = session_.playTime;
+    GameStatus& gameStatus = session_.gameStatus;
+    GamePropStatus& gamePropStatus = session_.gamePropStatus;
+    int& currentScore = session_.currentScore;
     engine::Ref<engine::Image> progressAnimationBar;
-    int gameLevels = 1;
-    float targetPlayTime = 0;
-    float playTime = 0;
     float marginTop = 0;
     float marginBottom = 0;
-    GameStatus gameStatus = GameStatus::Normal;
-    GamePropStatus gamePropStatus = GamePropStatus::GamePropNone;
-    int currentScore = 0;
     bool hasReward = false;
 
+    const BasicPlaySession<LiveBlockInfo>& session() const { return session_; }
     // The pending selection: the tile waiting for its partner, or null.
     LiveBlockInfo* preSelectedBlock();
-    std::optional<GridPoint> preSelectedPoint() const { return preSelected_; }
+    std::optional<GridPoint> preSelectedPoint() const { return session_.preSelected(); }
     // False when the level's board could not be produced (the scene then
     // leaves for fallbackSceneName with a toast).
     bool boardReady() const { return boardReady_; }
-    bool levelEnded() const { return levelEnded_; }
+    bool levelEnded() const { return session_.ended(); }
 
     void SetGameStatus(GameStatus status) override { gameStatus = status; }
 
@@ -104,12 +108,13 @@ public:
     PointPath CheckToPointCanRemove(const LiveBlockInfo& block1, const LiveBlockInfo& block2) const;
     PointPath matchNoCorner(GridPoint firstPoint, GridPoint secondPoint) const;
     PointPath matchOneCorner(GridPoint firstPoint, GridPoint secondPoint) const;
-    PointPath matchTwoCorner(GridPoint firstPoint, GridPoint secondPoint, int maxRow, int colMax, int rowMax) const;
+    PointPath matchTwoCorner(GridPoint firstPoint, GridPoint secondPoint, int maxRow, int colMax,
+                             int rowMax) const;
     static PointPath rangeListTwoPoint(int firstNum, int secondNum, int stirlessNum, bool coordinateY);
     PointPath findNeighborPointList(GridPoint point, bool coordinateY, bool positive, int flag) const;
-    LiveBlockInfo* cellAt(GridPoint point);
-    int columnCount() const;
-    int rowCount() const { return static_cast<int>(m_blockInfoList.size()); }
+    LiveBlockInfo* cellAt(GridPoint point) { return session_.cellAt(point); }
+    int columnCount() const { return session_.columnCount(); }
+    int rowCount() const { return session_.rowCount(); }
 
     // --- timer, score, end of level ----------------------------------------------
     void UpdateGameElement();
@@ -118,9 +123,8 @@ public:
     void GameWin();
     void GameLose();
     void GamePause();
-    int RemovedCount() const;
-    int RemainingCount() const;
-    static int StarsForFill(float fill);
+    int RemovedCount() const { return session_.RemovedCount(); }
+    int RemainingCount() const { return session_.RemainingCount(); }
 
     // --- props ------------------------------------------------------------------
     void RefreshMap();
@@ -134,10 +138,9 @@ public:
     using ExchangeInstaller = std::function<void(engine::GameObject& popup, GamePropStatus type,
                                                  std::function<void(GamePropStatus)> granted)>;
     static void SetExchangeInstaller(ExchangeInstaller installer);
-    // True when no two live tiles of one animal can be joined.
-    bool IsBoardStuck() const;
+    // True when live tiles are left and no two of one animal can be joined.
+    bool HasNoJoinablePair() const { return session_.HasNoJoinablePair(); }
     bool isStuckCueOn() const { return stuck_; }
-    bool HasNoJoinablePair() const;
 
     // --- line and effects ---------------------------------------------------------
     void drawAnimationLine(const PointPath& lineList);
@@ -169,11 +172,12 @@ protected:
     void Update() override;
 
 private:
-    void PairStep(GridPoint point);
-    void ClearPendingSelection();
-    void DropRemovedPendingSelection();
-    bool UseBombOn(LiveBlockInfo& cell);
-    bool SpendProp(GamePropStatus prop);
+    // Shows one thing the session reports.
+    void Show(const PlayEvent& event);
+    void Show(const PlayEvents& events);
+    void ShowPairRemoved(const PlayEvent& event);
+    void ShowBombedTile(GridPoint point);
+    void UseProp(GamePropStatus prop);
     void OpenResultPopup(const engine::Template& source, bool win);
     void ShowGameScenePopup(engine::GameObject* popup);
     void LeaveUnplayableLevel();
@@ -189,12 +193,8 @@ private:
     bool CloseTopPopup();
 
     CameraView layoutView_;
-    std::optional<GridPoint> preSelected_;
     bool boardReady_ = false;
     bool boardDrawn_ = false;
-    // Set by the win or the time-out: the play stays frozen for good, even if
-    // a popup's closing sets the status back to Normal.
-    bool levelEnded_ = false;
     bool boardDirty_ = true;
     bool stuck_ = false;
     float stuckSince_ = 0;

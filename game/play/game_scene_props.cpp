@@ -13,9 +13,6 @@
 #include "game/play/game_scene_manager.h"
 #include "game/play/shell_services.h"
 #include "game/popup/show_popup_object.h"
-#include "logic/connection_rule.h"
-#include "logic/game_data.h"
-#include "logic/pzm_extensions.h"
 
 namespace PZMGame {
 
@@ -29,92 +26,29 @@ GameSceneManager::ExchangeInstaller& ExchangeInstallerSlot() {
     return installer;
 }
 
-int PropCount(GamePropStatus prop) {
-    switch (prop) {
-        case GamePropStatus::GamePropRefreshMap:
-            return GameData::RefreshMapNum();
-        case GamePropStatus::GamePropAutoConnect:
-            return GameData::AutoConnectNum();
-        case GamePropStatus::GamePropBomb:
-            return GameData::UseBombNum();
-        case GamePropStatus::GamePropNone:
-            break;
-    }
-    return 0;
-}
-
-const char* PropSound(GamePropStatus prop) {
-    switch (prop) {
-        case GamePropStatus::GamePropRefreshMap:
-            return "pzmRefresh";
-        case GamePropStatus::GamePropAutoConnect:
-            return "pzmDeleteicon";
-        default:
-            return "pzmSelectbomb";
-    }
-}
-
 }  // namespace
 
 void GameSceneManager::SetExchangeInstaller(ExchangeInstaller installer) {
     ExchangeInstallerSlot() = std::move(installer);
 }
 
-// The common start of every prop: false when the prop has run out (the
-// exchange popup is then up) and the prop must not act.
-bool GameSceneManager::SpendProp(GamePropStatus prop) {
-    if (PropCount(prop) <= 0) {
-        play::PlaySound("pzmWarning", gameObject());
-        ShowExchangeView(prop);
-        return false;
-    }
-    play::PlaySound(PropSound(prop), gameObject());
-    // The bomb is paid for when it is dropped, not when it is armed.
-    if (prop != GamePropStatus::GamePropBomb) GameData::UpdatePropNum(prop, -1);
-    ClearPendingSelection();
-    return true;
+// A prop press; the session says whether it acted or has run out.
+void GameSceneManager::UseProp(GamePropStatus prop) {
+    Show(session_.UseProp(prop));
 }
 
 void GameSceneManager::RefreshMap() {
-    if (gameStatus != GameStatus::Normal) return;
-    if (!SpendProp(GamePropStatus::GamePropRefreshMap)) return;
-    std::vector<LiveBlockInfo*> tiles;
-    for (auto& row : m_blockInfoList)
-        for (auto& cell : row)
-            if (cell.animationName && cell.blockType == BlockType_Fill) tiles.push_back(&cell);
-    std::vector<std::string> names;
-    names.reserve(tiles.size());
-    for (const LiveBlockInfo* tile : tiles) names.push_back(*tile->animationName);
-    PZMExtensions::ListRandom(names);
-    for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->animationName = names[i];
-    FillBlockToScene(true);
-    BoardChanged();
-    UpdateGameUI();
+    UseProp(GamePropStatus::GamePropRefreshMap);
 }
 
 void GameSceneManager::AutoConnnect() {
-    if (gameStatus != GameStatus::Normal) return;
-    if (!SpendProp(GamePropStatus::GamePropAutoConnect)) return;
-    std::vector<LiveBlockInfo*> tiles;
-    for (auto& row : m_blockInfoList)
-        for (auto& cell : row)
-            if (cell.blockType == BlockType_Fill) tiles.push_back(&cell);
-    for (size_t i = 0; i < tiles.size(); ++i)
-        for (size_t j = i + 1; j < tiles.size(); ++j) {
-            if (tiles[i]->animationName != tiles[j]->animationName) continue;
-            const PointPath path = CheckToPointCanRemove(*tiles[i], *tiles[j]);
-            if (path.empty()) continue;
-            ConnectTwoBlock(*tiles[i], *tiles[j], path);
-            return;
-        }
+    UseProp(GamePropStatus::GamePropAutoConnect);
+    // Also when no pair could be joined: the button shows the count spent.
     UpdateGameUI();
 }
 
 void GameSceneManager::UseBomb() {
-    if (gameStatus != GameStatus::Normal) return;
-    if (!SpendProp(GamePropStatus::GamePropBomb)) return;
-    if (gamePropStatus != GamePropStatus::GamePropBomb) bombArmedSince_ = engine::Time::time();
-    gamePropStatus = GamePropStatus::GamePropBomb;
+    UseProp(GamePropStatus::GamePropBomb);
 }
 
 // An armed bomb changes nothing on the board until a tile is tapped, so its
@@ -131,26 +65,12 @@ void GameSceneManager::UpdateBombCue() {
     button->localScale = {scale, scale, 1};
 }
 
-bool GameSceneManager::UseBombOn(LiveBlockInfo& tapped) {
-    if (!tapped.animationName) return false;
-    const std::string animal = *tapped.animationName;
-    play::PlaySound("pzmUsingbomb", gameObject());
-    for (auto& row : m_blockInfoList)
-        for (auto& cell : row) {
-            if (cell.blockType != BlockType_Fill || cell.animationName != animal) continue;
-            if (engine::GameObject* view = cell.tileView())
-                ExplosionAt(view->position());
-            else
-                ExplosionAt(cell.cellCentre());
-            currentScore += 50;
-            cell.BlockDestroy();
-        }
-    DropRemovedPendingSelection();
-    gamePropStatus = GamePropStatus::GamePropNone;
-    GameData::UpdateUseBombNum(-1);
-    BoardChanged();
-    UpdateGameUI();
-    return true;
+void GameSceneManager::ShowBombedTile(GridPoint point) {
+    LiveBlockInfo* cell = cellAt(point);
+    if (cell == nullptr) return;
+    engine::GameObject* view = cell->tileView();
+    ExplosionAt(view ? view->position() : cell->cellCentre());
+    cell->BlockDestroy();
 }
 
 void GameSceneManager::UpdateBottomToolsBar(engine::GameObject* toolsObject, int showNum) {
@@ -181,29 +101,6 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
         base::DebugLog(
             base::Format("exchange popup for prop {0}: no ads component installed", static_cast<int>(type)));
     GameCommon::ShowPopupObject(popup);
-}
-
-bool GameSceneManager::IsBoardStuck() const {
-    // The cue's search is not a play action: it keeps the rule's cell trace
-    // out of the log.
-    const base::LogSink sink = base::SetLogSink({});
-    const bool stuck = HasNoJoinablePair();
-    base::SetLogSink(sink);
-    return stuck;
-}
-
-bool GameSceneManager::HasNoJoinablePair() const {
-    std::vector<const LiveBlockInfo*> tiles;
-    for (const auto& row : m_blockInfoList)
-        for (const auto& cell : row)
-            if (cell.blockType == BlockType_Fill && cell.animationName) tiles.push_back(&cell);
-    if (tiles.empty()) return false;
-    for (size_t i = 0; i < tiles.size(); ++i)
-        for (size_t j = i + 1; j < tiles.size(); ++j)
-            if (tiles[i]->animationName == tiles[j]->animationName &&
-                CanConnect(m_blockInfoList, tiles[i]->blockIndex, tiles[j]->blockIndex))
-                return false;
-    return true;
 }
 
 }  // namespace PZMGame

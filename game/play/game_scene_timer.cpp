@@ -7,33 +7,18 @@
 #include "engine/core/templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
 #include "game/play/game_scene_manager.h"
 #include "game/popup/game_pop_status.h"
 #include "game/popup/game_popup.h"
 #include "game/popup/show_popup_object.h"
 #include "logic/game_data.h"
 #include "logic/game_data_manager.h"
-#include "logic/pzm_extensions.h"
 
 namespace PZMGame {
 
-int GameSceneManager::RemovedCount() const {
-    int removed = 0;
-    for (const auto& row : m_blockInfoList)
-        for (const auto& cell : row)
-            if (cell.removed) ++removed;
-    return removed;
-}
-
-int GameSceneManager::RemainingCount() const {
-    return PZMExtensions::NeedFillBlockNum(m_blockInfoList);
-}
-
 void GameSceneManager::UpdateGameElement() {
-    float fill = (targetPlayTime - playTime) / targetPlayTime;
-    if (std::isnan(fill)) fill = 1;
-    fill = std::clamp(fill, 0.0f, 1.0f);
-    if (engine::Image* bar = progressAnimationBar.Get()) bar->fillAmount = fill;
+    if (engine::Image* bar = progressAnimationBar.Get()) bar->fillAmount = session_.TimeLeftShare();
 }
 
 void GameSceneManager::UpdateGameUI() {
@@ -44,42 +29,17 @@ void GameSceneManager::UpdateGameUI() {
     UpdateBottomToolsBar(autoConnnectBtnObject.Get(), GameData::AutoConnectNum());
     UpdateBottomToolsBar(useBombBtnObject.Get(), GameData::UseBombNum());
     if (engine::Label* label = levelLabel.Get())
-        label->text = base::Format("<#FFFFFF>关卡:</color><#F6FF9C>{0}</color>", gameLevels);
+        label->text = screen_texts::CaptionAndNumber("levelPill", "FFFFFF", "F6FF9C", gameLevels);
     if (engine::Label* label = scoreLabel.Get())
-        label->text = base::Format("<#FFFFFF>当前分数:</color><#F6FF9C>{0}</color>", currentScore);
+        label->text = screen_texts::CaptionAndNumber("scorePill", "FFFFFF", "F6FF9C", currentScore);
 }
 
 void GameSceneManager::CheckGameStatus() {
-    if (gameStatus != GameStatus::Normal || levelEnded_) return;
-    const int removed = RemovedCount();
-    const int remaining = RemainingCount();
-    if (removed > 0 && remaining == 0) {
-        gameStatus = GameStatus::Popup;
-        levelEnded_ = true;
-        GameWin();
-        return;
-    }
-    if (playTime >= targetPlayTime) {
-        gameStatus = GameStatus::Popup;
-        levelEnded_ = true;
-        GameLose();
-    }
-}
-
-int GameSceneManager::StarsForFill(float fill) {
-    if (fill >= 0.4f) return 3;
-    if (fill >= 0.25f) return 2;
-    return 1;
+    if (const std::optional<PlayEvent> end = session_.CheckGameStatus()) Show(*end);
 }
 
 void GameSceneManager::GameWin() {
-    mapInfo.scoreObtained = currentScore;
-    float fill = 0;
-    if (engine::Image* bar = progressAnimationBar.Get())
-        fill = bar->fillAmount;
-    else
-        fill = std::clamp((targetPlayTime - playTime) / targetPlayTime, 0.0f, 1.0f);
-    mapInfo.starObtained = StarsForFill(fill);
+    session_.RecordWin();
     GameDataManager::UpdateMapInfo(mapInfo);
     OpenResultPopup(winPrefabObject, true);
 }
@@ -105,7 +65,7 @@ void GameSceneManager::OpenResultPopup(const engine::Template& source, bool win)
 void GameSceneManager::GamePause() {
     // One popup at a time: pausing over an open popup, before the board is
     // shown or after the level has ended does nothing.
-    if (GameCommon::TopPopup() != nullptr || !boardDrawn_ || levelEnded_) return;
+    if (GameCommon::TopPopup() != nullptr || !boardDrawn_ || session_.ended()) return;
     gameStatus = GameStatus::Popup;
     engine::GameObject* popup = engine::Instantiate(pausePrefabObject);
     if (popup == nullptr) return;

@@ -4,7 +4,6 @@
 #include "engine/core/objects.h"
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/play/tile_object_handle.h"
 
 namespace PZMGame {
 
@@ -34,10 +33,6 @@ std::string LiveBlockInfo::AnimalSpritePath(const std::string& animal) {
     return "Images/Icons/Game/Animals/" + animal + "/VRBEyesOpen";
 }
 
-engine::GameObject* LiveBlockInfo::tileView() const {
-    return TileObjectFromBits(tileObject);
-}
-
 engine::Vec3 LiveBlockInfo::cellCentre() const {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2, 0};
 }
@@ -60,7 +55,7 @@ float LiveBlockInfo::TileScale() const {
 void LiveBlockInfo::fillTexture() {
     if (blockType != BlockType_Fill) return;
     engine::GameObject* view = engine::CreateObject(base::Format("spirte{0}{1}", blockIndex.x, blockIndex.y));
-    tileObject = TileObjectBits(view);
+    tileObject = view;
     auto* background = view->AddComponent<engine::SpriteRenderer>();
     view->SetPosition(cellCentre());
     background->sprite = engine::Resources::LoadSprite(kTileSprite);
@@ -81,12 +76,15 @@ void LiveBlockInfo::UpdateTexture() {
 }
 
 void LiveBlockInfo::toggleSelected(bool animation, std::function<void()> callBack) {
-    const bool wasSelected = selected;
     selected = !selected;
+    ShowSelection(animation, std::move(callBack));
+}
+
+void LiveBlockInfo::ShowSelection(bool animation, std::function<void()> callBack) {
     engine::GameObject* view = tileView();
     if (view == nullptr) return;
     engine::GameObject* bubble = view->FindChild(kBubbleChild);
-    if (wasSelected) {
+    if (!selected) {
         if (bubble != nullptr)
             if (auto* renderer = bubble->GetComponent<engine::SpriteRenderer>()) renderer->SetEnabled(false);
     } else if (bubble == nullptr) {
@@ -100,24 +98,18 @@ void LiveBlockInfo::toggleSelected(bool animation, std::function<void()> callBac
     const float base = TileScale();
     const engine::Vec3 rest{base, base, view->localScale.z};
     const engine::Vec3 pressed{0.75f * base, 0.75f * base, view->localScale.z};
-    pulse_ = engine::TweenSequence::Create();
-    pulse_.Append(engine::Tween::Scale(view, pressed, 0.14f))
+    engine::TweenSequence pulse = engine::TweenSequence::Create();
+    pulse.Append(engine::Tween::Scale(view, pressed, 0.14f))
         .AppendInterval(0.1f)
         .Append(engine::Tween::Scale(view, rest, 0.14f))
         .SetLink(view);
-    if (callBack) pulse_.OnComplete(std::move(callBack));
+    if (callBack) pulse.OnComplete(std::move(callBack));
 }
 
-void LiveBlockInfo::MarkRemoved() {
-    blockType = BlockType_None;
-    removed = true;
-    animationName.reset();
-}
-
-void LiveBlockInfo::BlockDestroy() {
+void LiveBlockInfo::BlockDestroy(float delay) {
     MarkRemoved();
-    engine::Destroy(tileView());
-    tileObject = 0;
+    engine::Destroy(tileView(), delay);
+    tileObject = {};
 }
 
 bool LiveBlockInfo::checkCurrentBlock(engine::Vec2 point) const {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/screen_texts.h"
 #include "game/shell/scene_transition_manager.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
@@ -25,7 +26,7 @@ void GamePopStatus::Awake() {
 
 void GamePopStatus::Start() {
     if (engine::Label* label = scoreLabel.Get())
-        label->text = base::Format("<#00ABCE>分数:</color><#00E447>{0}</color>", currentScore);
+        label->text = screen_texts::CaptionAndNumber("resultScore", "00ABCE", "00E447", currentScore);
     if (!showStarAchievement) return;
     if (starObtained < 0 || starObtained > 3) return;
     for (int star = 1; star <= 3; ++star) {

@@ -2,8 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/core/objects.h"
 #include "engine/core/runtime.h"
+#include "engine/core/templates.h"
+#include "engine/ui/button.h"
 #include "game/popup/popup_object.h"
+#include "game/popup/show_popup_object.h"
 #include "game/shell/scene_transition_animation.h"
 
 namespace PZMGame {
@@ -22,9 +26,16 @@ PopupObject* BackKeyHandler::TopPopup() {
 void BackKeyHandler::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
     if (PopupObject* popup = TopPopup()) {
-        popup->Close();
+        engine::GameObject* cross = popup->gameObject()->FindChild("CloseBtn");
+        auto* button = cross != nullptr && cross->activeInHierarchy() ? cross->GetComponent<engine::Button>() : nullptr;
+        if (button != nullptr && button->enabled())
+            button->Press();
+        else
+            popup->Close();
     } else if (!backScene.empty()) {
         SceneTransitionAnimation::LoadLevel(backScene);
+    } else if (engine::GameObject* question = quitPopup.empty() ? nullptr : engine::Instantiate(engine::Templates::Get(quitPopup))) {
+        GameCommon::ShowPopupObject(question);
     } else if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) {
         runtime->RequestQuit();
     }

@@ -1,7 +1,10 @@
 #pragma once
-// BackKeyHandler: Escape (the phone's back button) closes the top popup of
-// "PopupCanvas"; with no popup open it leaves for backScene, or asks the app
-// to quit when backScene is empty (the home screen).
+// BackKeyHandler: Escape (the phone's back button) is the top popup of
+// "PopupCanvas" left by its own way out: its close cross when it has one
+// (whatever that cross undoes, such as the settings' unsaved preview, is
+// undone), else a plain close. With no popup open it leaves for backScene,
+// or, when backScene is empty (the home screen), asks first with the
+// quitPopup template and quits only when there is none.
 
 #include <string>
 
@@ -14,6 +17,7 @@ class PopupObject;
 class BackKeyHandler : public engine::Component {
 public:
     std::string backScene;
+    std::string quitPopup;
 
     // The last opened popup that is not closing yet, or nullptr.
     static PopupObject* TopPopup();

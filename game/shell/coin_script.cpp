@@ -2,15 +2,13 @@
 
 #include "base/format.h"
 #include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
 #include "logic/game_data.h"
 
 namespace PZMGame {
 
 std::string CoinScript::CoinText(int refreshMap, int autoConnect, int useBomb) {
-    return base::Format(
-        "<#4943ad>刷新地图:</color><b><#49b544>{0}</color></b> 自动消除:</color><b><#49b544>{1}</color></b>,"
-        "炸弹消除</color><b><#49b544>{2}</color></b>",
-        refreshMap, autoConnect, useBomb);
+    return screen_texts::PropCounts(refreshMap, autoConnect, useBomb);
 }
 
 void CoinScript::Start() { RefreshUI(); }

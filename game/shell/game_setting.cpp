@@ -9,6 +9,7 @@
 #include "game/common/pzm_data.h"
 #include "game/shell/audio_volume.h"
 #include "game/shell/btn_music.h"
+#include "game/shell/sprite_switch.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
 
@@ -37,6 +38,7 @@ void GameSetting::Start() {
     auto* effects = Widget<engine::Slider>(actionAudioObj);
     if (music) music->SetValue(static_cast<float>(PlayerPrefs().GetInt(PreferenceKeys::kBgmOn)));
     if (effects) effects->SetValue(static_cast<float>(PlayerPrefs().GetInt(PreferenceKeys::kActionMusicOn)));
+    ShowSliderStates();
     // Subscribed only now, so setting the stored values above previews nothing.
     engine::Ref<GameSetting> self(this);
     auto preview = [self](float) {
@@ -54,7 +56,15 @@ void GameSetting::Start() {
     Caption(saveLabel, "Save");
 }
 
+void GameSetting::ShowSliderStates() {
+    if (auto* music = Widget<engine::Slider>(bgAudioObj))
+        if (SpriteSwitch* icon = musicIcon.Get()) icon->SwapSprite(music->value() > 0);
+    if (auto* effects = Widget<engine::Slider>(actionAudioObj))
+        if (SpriteSwitch* icon = soundIcon.Get()) icon->SwapSprite(effects->value() > 0);
+}
+
 void GameSetting::UpdateAudioAciton() {
+    ShowSliderStates();
     if (auto* effects = Widget<engine::Slider>(actionAudioObj))
         engine::AudioListener::SetVolume(static_cast<float>(static_cast<int>(effects->value())));
     if (auto* music = Widget<engine::Slider>(bgAudioObj))

@@ -16,6 +16,8 @@ class Label;
 
 namespace PZMGame {
 
+class SpriteSwitch;
+
 class GameSetting : public engine::Component {
 public:
     engine::ObjectRef simpleModelObj;  // toggle: easy
@@ -23,6 +25,8 @@ public:
     engine::ObjectRef actionAudioObj;  // slider: sound effects 0 / 1
     engine::ObjectRef bgAudioObj;      // slider: music 0 / 1
     engine::Ref<engine::Label> settingsLabel, gameModeLabel, easyLabel, hardLabel, cancelLabel, saveLabel;
+    // The row icons: they show what their slider shows, stored or previewed.
+    engine::Ref<SpriteSwitch> musicIcon, soundIcon;
 
     // The scene's switch buttons that show the saved state after a save.
     static constexpr const char* kActionButtonPath = "Canvas/RightBottomAudioBtn/AcctionAudio";
@@ -34,6 +38,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void ShowSliderStates();
 };
 
 }  // namespace PZMGame

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/ui/canvas.h"
+#include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
 #include "game/shell/play_popup_object.h"
 #include "logic/game_data_manager.h"
@@ -30,7 +31,7 @@ void PlayPopupScript::OpenPlayPopup() {
         // Without a board there is nothing to show or play; say so instead
         // of opening an empty popup that would lead to an empty game.
         base::DebugLog("play popup: level " + std::to_string(gameLevels) + " has no board");
-        SSTools::ShowMessage("关卡加载失败！", SSTools::Position::bottom, SSTools::Time::oneSecond);
+        SSTools::ShowMessage(screen_texts::Text("toastLevelLoadFailed"), SSTools::Position::bottom, SSTools::Time::oneSecond);
         return;
     }
     engine::GameObject* popup = engine::Instantiate(showPopupPrefab);

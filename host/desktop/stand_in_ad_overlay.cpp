@@ -100,7 +100,11 @@ void StandInAdOverlay::Finish(bool watched) {
     engine::Destroy(gameObject());
 }
 
-GameObject* ShowStandInAd(AdKind kind, const std::string& receiver, float seconds) {
+GameObject* ShowStandInAd(AdKind kind, const std::string& receiver, float seconds,
+                          const StandInAdCaptions& captions) {
+    const auto caption = [&captions](std::string_view key) {
+        return captions ? captions(key) : std::string(key);
+    };
     GameObject* root = engine::CreateObject(kStandInAdObjectName);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::CanvasRenderMode::Overlay;
@@ -112,9 +116,9 @@ GameObject* ShowStandInAd(AdKind kind, const std::string& receiver, float second
     Plate(Node(root, "Shade", {0, 0}, {1, 1}, {0, 0}, {0, 0}), Color(0.04f, 0.04f, 0.08f, 0.94f), true);
     GameObject* panel = Centred(root, "Panel", {0, 0}, {900, 1100});
     Plate(panel, Color::FromBytes(44, 48, 72), false);
-    Text(Centred(panel, "Title", {0, 440}, {820, 90}), "模拟广告 · STAND-IN AD", 62, kInk, true);
+    Text(Centred(panel, "Title", {0, 440}, {820, 90}), caption("adTitle"), 62, kInk, true);
     Text(Centred(panel, "Kind", {0, 350}, {820, 70}),
-         kind == AdKind::Rewarded ? "激励视频 · rewarded video" : "插屏广告 · interstitial", 44, kMuted, false);
+         caption(kind == AdKind::Rewarded ? "adRewarded" : "adInterstitial"), 44, kMuted, false);
     Text(Centred(panel, "Note", {0, 230}, {820, 130}),
          "Not a real advertisement: the desktop build has no ad network.", 36, kMuted, false);
 
@@ -125,13 +129,12 @@ GameObject* ShowStandInAd(AdKind kind, const std::string& receiver, float second
     overlay->countdownLabel = Text(Centred(panel, "Countdown", {0, 10}, {400, 240}), "", 200, kInk, true);
     overlay->ShowRemaining();
     Text(Centred(panel, "Hint", {0, -170}, {820, 110}),
-         kind == AdKind::Rewarded ? "看完获得奖励 · watch to the end for the reward"
-                                  : "看完即可关闭 · it closes by itself",
+         caption(kind == AdKind::Rewarded ? "adHintRewarded" : "adHintInterstitial"),
          38, kMuted, false);
 
     GameObject* close = Centred(panel, "CloseBtn", {0, -380}, {520, 140});
     Plate(close, Color::FromBytes(150, 60, 70), true);
-    Text(Centred(close, "Text", {0, 0}, {500, 120}), "关闭 · close now", 46, kInk, true);
+    Text(Centred(close, "Text", {0, 0}, {500, 120}), caption("adClose"), 46, kInk, true);
     auto* button = close->AddComponent<engine::Button>();
     engine::Ref<StandInAdOverlay> target(overlay);
     button->onClick.AddListener([target] {

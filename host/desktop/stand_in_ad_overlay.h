@@ -12,7 +12,9 @@
 // below it, and removes itself when it ends.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -54,7 +56,14 @@ private:
 // The overlay's name, for tests and the script driver.
 inline constexpr const char* kStandInAdObjectName = "StandInAd";
 
-// Builds the overlay at the scene root and starts its countdown.
-engine::GameObject* ShowStandInAd(AdKind kind, const std::string& receiver, float seconds);
+// The overlay's captions by key ("adTitle", "adRewarded", "adInterstitial",
+// "adNote", "adHintRewarded", "adHintInterstitial", "adClose"), in the
+// player's language; the host knows no language files, the game supplies them.
+using StandInAdCaptions = std::function<std::string(std::string_view key)>;
+
+// Builds the overlay at the scene root and starts its countdown. Without
+// captions the keys themselves are shown.
+engine::GameObject* ShowStandInAd(AdKind kind, const std::string& receiver, float seconds,
+                                  const StandInAdCaptions& captions = {});
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/desktop/stand_in_ads.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/core/host_messages.h"
@@ -17,14 +18,14 @@ StandInAdMode AdModeFromEnvironment() {
     return AdModeFromSetting(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
 }
 
-void InstallStandInAds(DesktopHost& desktop, StandInAdOptions options) {
-    desktop.SetAdPresenter([options](AdKind kind, const std::string& receiver) {
+void InstallStandInAds(DesktopHost& desktop, StandInAdOptions options, StandInAdCaptions captions) {
+    desktop.SetAdPresenter([options, captions = std::move(captions)](AdKind kind, const std::string& receiver) {
         if (options.mode == StandInAdMode::NoAds) {
             base::DebugLog("desktop host: ads are off (PZM_ADS=none), answering noRewardAds to " + receiver);
             engine::HostMessages::Post(receiver, "noRewardAds");
             return;
         }
-        ShowStandInAd(kind, receiver, options.seconds);
+        ShowStandInAd(kind, receiver, options.seconds, captions);
     });
 }
 

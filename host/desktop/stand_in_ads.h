@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/desktop/stand_in_ad_overlay.h"
 #include "host/desktop_host.h"
 
 namespace host {
@@ -21,6 +22,7 @@ struct StandInAdOptions {
     float seconds = 5;  // how long the overlay counts down
 };
 
-void InstallStandInAds(DesktopHost& desktop, StandInAdOptions options);
+// The overlay shows `captions` (none: the keys themselves).
+void InstallStandInAds(DesktopHost& desktop, StandInAdOptions options, StandInAdCaptions captions = {});
 
 }  // namespace host

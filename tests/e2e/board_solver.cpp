@@ -1,9 +1,12 @@
 #include "tests/e2e/board_solver.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
+#include <sstream>
 
 #include "logic/connection_rule.h"
+#include "logic/game_data_manager.h"
 
 namespace e2e {
 
@@ -48,6 +51,21 @@ std::optional<std::vector<TilePair>> SolveBoard(const PZMGame::MapInfo& board) {
     for (int attempt = 0; attempt < 500; ++attempt)
         if (auto order = GreedyRun(board.m_blockBaseInfoList, random)) return order;
     return std::nullopt;
+}
+
+std::string WinningTaps(int level) {
+    std::optional<std::vector<TilePair>> order;
+    for (int attempt = 0; attempt < 50 && !order; ++attempt) {
+        PZMGame::GameDataManager::PreloadGameMap(level);
+        const auto board = PZMGame::GameDataManager::BaseMapInfoByLevels(level);
+        if (!board) return {};
+        order = SolveBoard(*board);
+        if (!order) std::filesystem::remove(PZMGame::GameDataManager::MapInfoPersistencePath(level));
+    }
+    std::ostringstream taps;
+    for (const auto& [a, b] : order.value_or(std::vector<TilePair>{}))
+        taps << "tapcell " << a.x << " " << a.y << "\ntapcell " << b.x << " " << b.y << "\nwait 0.45\n";
+    return taps.str();
 }
 
 }  // namespace e2e

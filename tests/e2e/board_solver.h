@@ -3,6 +3,7 @@
 // so a script can win the level the way a player would.
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,5 +15,11 @@ using TilePair = std::pair<PZMGame::GridPoint, PZMGame::GridPoint>;
 
 // Pairs in playing order, or none when no order was found.
 std::optional<std::vector<TilePair>> SolveBoard(const PZMGame::MapInfo& board);
+
+// Deals the level into the data folders set in the game environment, the way
+// the play popup would, and returns the script lines that clear it pair by
+// pair ("tapcell" twice, then a wait). A deal the search cannot clear is
+// dealt again, a few times at most; empty when none could be.
+std::string WinningTaps(int level);
 
 }  // namespace e2e

@@ -81,7 +81,7 @@ TEST(ScriptDriver, ARealServersAnswerLandsWithinAScriptedWait) {
     std::string error;
     server::ServerLaunch launch;
     launch.binary = PZM_SERVER_BINARY;
-    launch.database = data.path() / "server.db";
+    launch.database = (data.path() / "server.db").string();
     auto server = server::ServerProcess::Start(launch, error);
     ASSERT_NE(server, nullptr) << error;
     const e2e::PzmRun run =

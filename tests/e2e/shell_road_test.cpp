@@ -17,27 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-// Deals the level into the player folder the way the play popup would, and
-// returns the script lines that clear it pair by pair. Deals are random and a
-// few cannot be cleared without props, so such a deal is thrown away and the
-// level dealt again.
-std::string WinningTaps(int level) {
-    std::optional<std::vector<e2e::TilePair>> order;
-    for (int attempt = 0; attempt < 50 && !order; ++attempt) {
-        PZMGame::GameDataManager::PreloadGameMap(level);
-        const auto board = PZMGame::GameDataManager::BaseMapInfoByLevels(level);
-        EXPECT_TRUE(board) << level;
-        if (!board) return {};
-        order = e2e::SolveBoard(*board);
-        if (!order) std::filesystem::remove(PZMGame::GameDataManager::MapInfoPersistencePath(level));
-    }
-    EXPECT_TRUE(order) << "no deal of level " << level << " could be cleared";
-    std::ostringstream taps;
-    for (const auto& [a, b] : order.value_or(std::vector<e2e::TilePair>{}))
-        taps << "tapcell " << a.x << " " << a.y << "\ntapcell " << b.x << " " << b.y << "\nwait 0.45\n";
-    return taps.str();
-}
-
 bool Has(const json& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -52,8 +31,9 @@ TEST(ShellRoad, HomeToALevelWonTheNextWonAndBackToTheMapWithItsStars) {
     base::testing::TempFolder data;
     PZMGame::SetDataFolders({PZM_ASSETS_DIR, data.path()});
     PZMGame::SetCameraView({5, 1080, 1920});
-    const std::string level1 = WinningTaps(1);
-    const std::string level2 = WinningTaps(2);
+    const std::string level1 = e2e::WinningTaps(1);
+    const std::string level2 = e2e::WinningTaps(2);
+    ASSERT_FALSE(level1.empty() || level2.empty()) << "no deal of the first levels could be cleared";
     PZMGame::SetDataFolders({".", "."});
 
     const std::string script = "dump\n"

@@ -128,6 +128,34 @@ TEST(CheckToPointCanRemove, LogsEveryPathPointOnlyOnSuccess) {
     EXPECT_FALSE(log.Contains("路径"));
 }
 
+// A trace of its own sees what the rule read and found, without the log; no
+// trace keeps the log quiet even while it is on.
+TEST(CheckToPointCanRemove, ReportsCellsReadAndThePathToItsTrace) {
+    struct Recorder {
+        std::vector<GridPoint> read;
+        PointPath found;
+        void CellRead(GridPoint p) { read.push_back(p); }
+        void PathFound(const PointPath& path) { found = path; }
+    };
+    const BlockRows board = LiveBoard({"A.", "BA"});
+    base::ScopedLogCapture log;
+    Recorder recorder;
+    EXPECT_EQ(Show(CheckToPointCanRemove(board, Cell(board, {0, 0}), Cell(board, {1, 1}), recorder)),
+              "(0,0)(1,0)(1,1)");
+    EXPECT_EQ(Show(recorder.read), "(1,0)");
+    EXPECT_EQ(Show(recorder.found), "(0,0)(1,0)(1,1)");
+
+    const BlockRows walled = LiveBoard({"BBB", "BAB", "BBB", "BAB", "BBB"});
+    Recorder blocked;
+    EXPECT_TRUE(CheckToPointCanRemove(walled, Cell(walled, {1, 1}), Cell(walled, {1, 3}), blocked).empty());
+    EXPECT_FALSE(blocked.read.empty());
+    EXPECT_TRUE(blocked.found.empty());
+
+    EXPECT_TRUE(CanConnect(board, {0, 0}, {1, 1}, NoTrace{}));
+    EXPECT_TRUE(CheckToPointCanRemove(walled, Cell(walled, {1, 1}), Cell(walled, {1, 3}), NoTrace{}).empty());
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST(FlagByPoint, RingAndBeyondReadEmptyWithoutTrace) {
     const BlockRows board = LiveBoard({"AB", "CD"});
     base::ScopedLogCapture log;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "net/address_policy.h"
 
 namespace {
@@ -23,6 +25,16 @@ TEST(AddressPolicy, HttpsAnywhereAndPlainHttpOnlyToThisMachine) {
         {"", false},
     };
     for (const auto& [url, permitted] : cases) EXPECT_EQ(net::IsPermittedAddress(url), permitted) << url;
+}
+
+TEST(AddressPolicy, AnEndpointJoinsItsBaseWithExactlyOneSlash) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"http://127.0.0.1:18765/api/v1/", "appuser", "http://127.0.0.1:18765/api/v1/appuser"},
+        {"http://127.0.0.1:18765/api/v1", "appuser", "http://127.0.0.1:18765/api/v1/appuser"},
+        {"http://127.0.0.1:18765", "appuser", "http://127.0.0.1:18765/appuser"},
+        {"https://games.example.com/api/v1/", "/adstatus", "https://games.example.com/api/v1/adstatus"},
+    };
+    for (const auto& [base, endpoint, url] : cases) EXPECT_EQ(net::JoinUrl(base, endpoint), url) << base;
 }
 
 }  // namespace

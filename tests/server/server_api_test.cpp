@@ -1,71 +1,15 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 
-#include "net/http_transport.h"
-#include "net/net_settings.h"
-#include "net/request_signing.h"
-#include "net/server_answer.h"
-#include "tests/net/support/test_server.h"
-#include "tests/net/support/transport_wait.h"
+#include "tests/server/server_fixture.h"
 
+namespace servertest {
 namespace {
-using net::FormFields;
-using net::testing::TestServer;
 
-std::string Now() {
-    return std::to_string(net::TimestampMs());
-}
+class ServerApi : public ServerTest {};
 
-FormFields AppUser(const std::string& device) {
-    return {{"appid", "2"}, {"deviceid", device}, {"timestamp", Now()}};
-}
-
-FormFields AdStatus(const std::string& user, const std::string& kind) {
-    return {{"appid", "2"}, {"userid", user}, {"adstype", kind}, {"timestamp", Now()}};
-}
-
-// Talks to one real server over the real transport, signed with the shared development keys.
-class ServerApi : public ::testing::Test {
-protected:
-    explicit ServerApi(std::vector<std::string> args = {"--reward-interval", "30", "--interstitial-interval",
-                                                        "60"})
-        : server_(std::move(args)) {}
-
-    void SetUp() override { ASSERT_TRUE(server_.Running()) << server_.Error(); }
-
-    net::HttpRequest Signed(const std::string& endpoint, const FormFields& fields) const {
-        return net::BuildSignedPost(server_.Url(endpoint), fields, keys_);
-    }
-
-    net::HttpResult Send(net::HttpRequest request) {
-        auto result = net::testing::SendAndWait(transport_, std::move(request));
-        EXPECT_TRUE(result) << "no answer in time";
-        return result.value_or(net::HttpResult{});
-    }
-
-    // The flat answer of a request that must succeed.
-    net::FlatTable Call(const std::string& endpoint, const FormFields& fields) {
-        const auto result = Send(Signed(endpoint, fields));
-        EXPECT_EQ(result.status, 200) << endpoint << ": " << result.body;
-        return net::TableFromResult(result).value_or(net::FlatTable{});
-    }
-
-    std::string Register(const std::string& device) {
-        return Call("appuser", AppUser(device))["response.userid"];
-    }
-
-    std::string ShowAds(const std::string& user, const std::string& kind) {
-        return Call("adstatus", AdStatus(user, kind))["response.showads"];
-    }
-
-    TestServer server_;
-    net::SigningKeys keys_ = net::DefaultNetSettings().keys;
-    net::HttpTransport transport_;
-};
-
-TEST_F(ServerApi, ADeviceRegistersOnceAndKeepsItsUserAcrossRestarts) {
+TEST_P(ServerApi, ADeviceRegistersOnceAndKeepsItsUserAcrossRestarts) {
     const auto first = Call("appuser", AppUser("device-A"));
     EXPECT_EQ(first.size(), 4u);
     EXPECT_FALSE(first.at("response.nickname").empty());
@@ -76,13 +20,13 @@ TEST_F(ServerApi, ADeviceRegistersOnceAndKeepsItsUserAcrossRestarts) {
     const std::string other = Register("device-B");
     EXPECT_NE(other, first.at("response.userid"));
 
-    EXPECT_EQ(server_.Stop(), 0) << "SIGTERM should end the server cleanly";
-    ASSERT_TRUE(server_.Restart()) << server_.Error();
+    EXPECT_EQ(server_->Stop(), 0) << "SIGTERM should end the server cleanly";
+    ASSERT_TRUE(server_->Restart()) << server_->Error();
     EXPECT_EQ(Call("appuser", AppUser("device-A")), first);
     EXPECT_EQ(Register("device-B"), other);
 }
 
-TEST_F(ServerApi, AdsArePacedPerUserAndPerKind) {
+TEST_P(ServerApi, AdsArePacedPerUserAndPerKind) {
     const std::string user = Register("pacing-1");
     EXPECT_EQ(ShowAds(user, "1"), "1");
     EXPECT_EQ(ShowAds(user, "1"), "0") << "a second rewarded ad inside 30 s";
@@ -90,48 +34,36 @@ TEST_F(ServerApi, AdsArePacedPerUserAndPerKind) {
     EXPECT_EQ(ShowAds(user, "2"), "0");
     EXPECT_EQ(ShowAds(Register("pacing-2"), "1"), "1") << "another user has their own interval";
 
-    ASSERT_TRUE(server_.Restart()) << server_.Error();
+    ASSERT_TRUE(server_->Restart()) << server_->Error();
     EXPECT_EQ(ShowAds(user, "1"), "0") << "the last grant survives a restart";
 }
 
-TEST_F(ServerApi, AWatchedAdIsRecorded) {
+TEST_P(ServerApi, AWatchedAdIsRecorded) {
     const std::string user = Register("viewer");
-    const FormFields view = {
-        {"appid", "2"}, {"userid", user}, {"adstype", "1"}, {"endshow", "1"}, {"timestamp", Now()}};
-    const auto answer = Call("userbehavior", view);
+    const auto answer = Call("userbehavior", View(user));
     EXPECT_FALSE(answer.at("response.msg").empty());
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(server_.Database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* query = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT user_id, ad_type, end_show FROM ad_views", -1, &query, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
-    EXPECT_EQ(std::to_string(sqlite3_column_int64(query, 0)), user);
-    EXPECT_EQ(sqlite3_column_int(query, 1), 1);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 2)), "1");
-    EXPECT_EQ(sqlite3_step(query), SQLITE_DONE);
-    sqlite3_finalize(query);
-    sqlite3_close(db);
+    EXPECT_EQ(Rows("SELECT user_id, ad_type, end_show FROM ad_views"),
+              (std::vector<std::vector<std::string>>{{user, "1", "1"}}));
 }
 
-class ServerApiNoWait : public ServerApi {
+class ServerApiNoWait : public ServerTest {
 protected:
-    ServerApiNoWait() : ServerApi({"--reward-interval", "0", "--interstitial-interval", "0"}) {}
+    ServerApiNoWait() : ServerTest({"--reward-interval", "0", "--interstitial-interval", "0"}) {}
 };
 
-TEST_F(ServerApiNoWait, AZeroIntervalAlwaysAllows) {
+TEST_P(ServerApiNoWait, AZeroIntervalAlwaysAllows) {
     const std::string user = Register("eager");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ShowAds(user, "1"), "1");
     EXPECT_EQ(Call("appuser", AppUser("eager"))["response.rewardlimit"], "0");
 }
 
-class ServerApiNoAds : public ServerApi {
+class ServerApiNoAds : public ServerTest {
 protected:
-    ServerApiNoAds() : ServerApi({"--deny-ads"}) {}
+    ServerApiNoAds() : ServerTest({"--deny-ads"}) {}
 };
 
-TEST_F(ServerApiNoAds, DenyAdsRefusesEveryAd) {
+TEST_P(ServerApiNoAds, DenyAdsRefusesEveryAd) {
     const std::string user = Register("unlucky");
     EXPECT_EQ(ShowAds(user, "1"), "0");
     EXPECT_EQ(ShowAds(user, "2"), "0");
@@ -144,11 +76,6 @@ struct RefusalCase {
     const char* code;
 };
 
-void SetHeader(net::HttpRequest& request, const std::string& name, const std::string& value) {
-    for (auto& header : request.headers)
-        if (header.name == name) header.value = value;
-}
-
 void DropHeader(net::HttpRequest& request, const std::string& name) {
     std::erase_if(request.headers, [&](const net::HttpHeader& header) { return header.name == name; });
 }
@@ -157,7 +84,7 @@ std::string MinutesFromNow(int minutes) {
     return std::to_string(net::TimestampMs() + minutes * 60'000LL);
 }
 
-TEST_F(ServerApi, RequestsThatFailAChecksAreRefusedWithAClearStatus) {
+TEST_P(ServerApi, RequestsThatFailAChecksAreRefusedWithAClearStatus) {
     const std::string user = Register("checked");
     const std::string longText(20000, 'x');
     const RefusalCase cases[] = {
@@ -210,7 +137,7 @@ TEST_F(ServerApi, RequestsThatFailAChecksAreRefusedWithAClearStatus) {
     EXPECT_EQ(ShowAds(user, "1"), "1") << "no refused request may count as a granted ad";
 }
 
-TEST_F(ServerApi, FieldsThatMakeNoSenseAreRefused) {
+TEST_P(ServerApi, FieldsThatMakeNoSenseAreRefused) {
     const std::string user = Register("fields");
     FormFields many;
     for (int i = 0; i < 17; ++i) many.push_back({"f" + std::to_string(i), "v"});
@@ -231,7 +158,7 @@ TEST_F(ServerApi, FieldsThatMakeNoSenseAreRefused) {
     EXPECT_EQ(Send(Signed("nosuchendpoint", AppUser("x"))).status, 404);
 }
 
-TEST_F(ServerApi, AReplayedNonceIsRefusedEvenAfterARestart) {
+TEST_P(ServerApi, AReplayedNonceIsRefusedEvenAfterARestart) {
     const std::string user = Register("replayer");
     const auto request = Signed("adstatus", AdStatus(user, "2"));
     EXPECT_EQ(Send(request).status, 200);
@@ -239,13 +166,13 @@ TEST_F(ServerApi, AReplayedNonceIsRefusedEvenAfterARestart) {
     EXPECT_EQ(replay.status, 403);
     EXPECT_NE(replay.body.find("replayed_nonce"), std::string::npos) << replay.body;
 
-    ASSERT_TRUE(server_.Restart()) << server_.Error();
+    ASSERT_TRUE(server_->Restart()) << server_->Error();
     auto again = request;
-    again.url = server_.Url("adstatus");
+    again.url = server_->Url("adstatus");
     EXPECT_EQ(Send(again).status, 403);
 }
 
-TEST_F(ServerApi, TheLogNeverShowsTheTokenOrSignatures) {
+TEST_P(ServerApi, TheLogNeverShowsTheTokenOrSignatures) {
     const std::string user = Register("quiet");
     auto forged = Signed("adstatus", AdStatus(user, "1"));
     SetHeader(forged, "signature", "0123456789abcdef0123456789abcdef");
@@ -253,12 +180,17 @@ TEST_F(ServerApi, TheLogNeverShowsTheTokenOrSignatures) {
     Send(forged);
     Send(good);
     Send(good);  // replayed
-    server_.Stop();
-    const std::string log = server_.Log();
+    server_->Stop();
+    const std::string log = server_->Log();
     EXPECT_NE(log.find("refused"), std::string::npos) << "the refusals should be logged";
     for (const std::string& secret :
          {keys_.token.Reveal(), keys_.prefix.Reveal(), forged.headers[2].value, good.headers[2].value})
         EXPECT_EQ(log.find(secret), std::string::npos) << "log shows a secret:\n" << log;
 }
 
+INSTANTIATE_TEST_SUITE_P(Stores, ServerApi, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
+INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoWait, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
+INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoAds, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
+
 }  // namespace
+}  // namespace servertest

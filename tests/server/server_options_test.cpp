@@ -70,7 +70,7 @@ TEST(ServerOptions, ThePlainServerWillNotStartOnAPublicAddress) {
     net::testing::TempFolder folder;
     server::ServerLaunch launch;
     launch.binary = PZM_SERVER_BINARY;
-    launch.database = folder.Path() / "server.db";
+    launch.database = (folder.Path() / "server.db").string();
     launch.extraArgs = {"--host", "0.0.0.0"};
     EXPECT_EQ(server::RunServerToExit(launch, std::chrono::seconds(10)), 2);
     launch.extraArgs = {"--cert", "/nonexistent/cert.pem", "--key", "/nonexistent/key.pem"};

@@ -11,7 +11,7 @@
 #include "logic/connection_rule.h"
 #include "logic/deal.h"
 #include "logic/filled_grid.h"
-#include "tools/levels/deal_solver.h"
+#include "logic/deal_solver.h"
 #include "tools/levels/share_meter.h"
 #include "tools/levels/tile_mask.h"
 
@@ -94,7 +94,7 @@ TEST(SolveDeal, HandMadeBoards) {
     };
     for (const Case& c : cases) {
         const MapInfo board = BoardFromRows(c.rows);
-        const PZMTools::SolveOutcome outcome = PZMTools::SolveDeal(board);
+        const PZMGame::SolveOutcome outcome = PZMGame::SolveDeal(board);
         EXPECT_EQ(outcome.cleared, c.clears) << c.what;
         EXPECT_FALSE(outcome.budgetExhausted) << c.what;
         EXPECT_EQ(ExhaustiveSearch(board).Clears(), c.clears) << c.what << " (exhaustive search)";
@@ -119,7 +119,7 @@ TEST(SolveDeal, AgreesWithExhaustiveSearchOnTheGamesDeals) {
             ShuffleRandom random(PZMTools::DealSeed(1, static_cast<int>(m), deal));
             const MapInfo board = DealMapInfo(1, mask.ToLevelCells(), random);
             const bool expected = ExhaustiveSearch(board).Clears();
-            ASSERT_EQ(PZMTools::SolveDeal(board).cleared, expected) << "mask " << m << " deal " << deal;
+            ASSERT_EQ(PZMGame::SolveDeal(board).cleared, expected) << "mask " << m << " deal " << deal;
             (expected ? cleared : stuck) += 1;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "logic/deal.h"
 #include "logic/random_source.h"
-#include "tools/levels/deal_solver.h"
+#include "logic/deal_solver.h"
 
 namespace PZMTools {
 std::uint64_t DealSeed(int level, int classIndex, int deal) {
@@ -16,7 +16,7 @@ ShareCount MeasureShare(const TileMask& mask, int level, int classIndex, int dea
     ShareCount count;
     for (int deal = 0; deal < deals; ++deal) {
         PZMGame::ShuffleRandom random(DealSeed(level, classIndex, deal));
-        const SolveOutcome outcome = SolveDeal(PZMGame::DealMapInfo(level, cells, random));
+        const PZMGame::SolveOutcome outcome = PZMGame::SolveDeal(PZMGame::DealMapInfo(level, cells, random));
         ++count.deals;
         if (outcome.cleared) ++count.cleared;
         if (outcome.budgetExhausted) ++count.gaveUp;

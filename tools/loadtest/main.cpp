@@ -1,9 +1,12 @@
 // pzm_loadtest: how many signed "adstatus" requests per second the reference
 // server answers on loopback. Starts its own server on a free port with a
 // throw-away database (or uses --api), sends a bounded number of requests
-// within a bounded time, and fails if any request did not get a proper answer.
+// within a bounded time, and fails if any request got a wrong answer or none
+// (requests still running when the time is up are counted apart, not as
+// errors).
 //
-//   pzm_loadtest [--requests N] [--seconds S] [--concurrency C] [--api URL] [--server PATH]
+//   pzm_loadtest [--requests N] [--seconds S] [--concurrency C] [--threads T]
+//                [--api URL]... [--server PATH]
 
 #include <unistd.h>
 
@@ -34,8 +37,10 @@ bool ParseArgs(int argc, char** argv, Args& args) {
             args.plan.timeLimit = std::chrono::seconds(std::clamp(std::atoi(value.c_str()), 1, 120));
         else if (flag == "--concurrency")
             args.plan.concurrency = std::clamp(std::atoi(value.c_str()), 1, 256);
+        else if (flag == "--threads")
+            args.plan.threads = std::clamp(std::atoi(value.c_str()), 1, 64);
         else if (flag == "--api")
-            args.plan.apiBase = value;
+            args.plan.apiBases.push_back(value);
         else if (flag == "--server")
             args.serverBinary = value;
         else
@@ -51,26 +56,26 @@ int main(int argc, char** argv) {
     args.plan.keys = net::LoadNetSettings(std::filesystem::current_path()).keys;
     if (!ParseArgs(argc, argv, args)) {
         std::fputs(
-            "usage: pzm_loadtest [--requests N] [--seconds S] [--concurrency C] [--api URL] [--server "
-            "PATH]\n",
+            "usage: pzm_loadtest [--requests N] [--seconds S] [--concurrency C] [--threads T] [--api URL]... "
+            "[--server PATH]\n",
             stderr);
         return 2;
     }
 
     char folderTemplate[] = "/tmp/pzm-loadtest-XXXXXX";
     std::unique_ptr<server::ServerProcess> local;
-    if (args.plan.apiBase.empty()) {
+    if (args.plan.apiBases.empty()) {
         if (!mkdtemp(folderTemplate)) return 1;
         server::ServerLaunch launch;
         launch.binary = args.serverBinary;
-        launch.database = std::filesystem::path(folderTemplate) / "load.db";
+        launch.database = (std::filesystem::path(folderTemplate) / "load.db").string();
         std::string error;
         local = server::ServerProcess::Start(launch, error);
         if (!local) {
             std::fprintf(stderr, "pzm_loadtest: %s\n", error.c_str());
             return 1;
         }
-        args.plan.apiBase = local->ApiBase();
+        args.plan.apiBases.push_back(local->ApiBase());
     }
 
     std::string error;
@@ -84,11 +89,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf(
-        "adstatus: %lld requests, %lld answered, %lld errors in %.2f s: %.0f requests/s "
-        "(concurrency %d, %lld ads allowed)\n",
+        "adstatus: %lld requests, %lld answered, %lld errors, %lld unfinished in %.2f s: %.0f requests/s "
+        "(%d threads x concurrency %d, %lld ads allowed)\n",
         static_cast<long long>(report.sent), static_cast<long long>(report.answered),
-        static_cast<long long>(report.errors), report.seconds, report.RequestsPerSecond(),
-        args.plan.concurrency, static_cast<long long>(report.granted));
+        static_cast<long long>(report.errors), static_cast<long long>(report.unfinished), report.seconds,
+        report.RequestsPerSecond(), args.plan.threads, args.plan.concurrency,
+        static_cast<long long>(report.granted));
     if (report.errors > 0) std::fprintf(stderr, "first error: %s\n", report.firstError.c_str());
     return report.errors == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Sounds through SDL_mixer on the dummy driver: every play is recorded,
-// one-shots get channels of their own, music ignores the listener volume.
+// one-shots get channels of their own, music ignores the listener volume and
+// streams from its file, starting with the frame after the one it was asked in.
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
@@ -43,8 +44,10 @@ TEST_F(AudioTest, OneShotsMixAndAreRecorded) {
 
 TEST_F(AudioTest, MusicSourceIgnoresTheListenerVolume) {
     auto* music = engine::CreateObject("PZMAudioManager")->AddComponent<engine::AudioSource>();
-    music->clip = engine::Resources::LoadAudioClip("Audio/bgm");
+    music->clip = engine::Resources::Load<engine::StreamedAudioClip>("Audio/bgm");
     ASSERT_TRUE(music->clip);
+    EXPECT_TRUE(music->clip->streamed());
+    EXPECT_EQ(music->clip->data, nullptr);  // nothing decoded ahead
     music->loop = true;
     music->ignoreListenerVolume = true;
     music->SetVolume(0.2f);
@@ -65,7 +68,11 @@ TEST_F(AudioTest, MusicSourceIgnoresTheListenerVolume) {
     music->Play();
     ASSERT_EQ(engine::SoundLog::entries().size(), 1u);
     EXPECT_FALSE(engine::SoundLog::entries()[0].oneShot);
-    if (engine::InstalledAudioBackend() != nullptr) {
+    if (engine::AudioBackend* backend = engine::InstalledAudioBackend()) {
+        EXPECT_TRUE(music->isPlaying());
+        EXPECT_FALSE(backend->IsPlaying(engine::AudioBackend::kMusicChannel, *music->clip));  // not yet opened
+        app().Step(1);
+        EXPECT_TRUE(backend->IsPlaying(engine::AudioBackend::kMusicChannel, *music->clip));
         EXPECT_TRUE(music->isPlaying());
     }
     music->Stop();

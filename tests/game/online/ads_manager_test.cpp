@@ -70,7 +70,7 @@ TEST_F(AdsManagerTest, AnAdStatusThatIsNotOneIsARefusal) {
         AdsManager::Shared()->ShowRewardAds("GameShop");
         ASSERT_TRUE(WaitUntilIdle());
         Frames(1);
-        EXPECT_TRUE(desktop_->TakeCalls().empty());
+        EXPECT_TRUE(TakeCallsBesidesLanguage().empty());
         EXPECT_EQ(Toasts(), std::vector<std::string>{"暂无激励广告!"});
         EXPECT_EQ(PZMGame::PlayerPrefs().GetString(keys::kRewardShown), "");
         Frames(70);  // the toast goes
@@ -88,7 +88,7 @@ TEST_F(AdsManagerTest, APropAdNeedsTheAdsManagerAndWaitsForThePacing) {
             log_.Clear();
             online::RequestPropAd(receiver, rewardAds);
             EXPECT_TRUE(log_.Contains(std::string(receiver) + ": no AdsManager in the scene, no ad"));
-            EXPECT_TRUE(desktop_->TakeCalls().empty());
+            EXPECT_TRUE(TakeCallsBesidesLanguage().empty());
             EXPECT_TRUE(Toasts().empty());
         }
     }
@@ -103,18 +103,15 @@ TEST_F(AdsManagerTest, APropAdNeedsTheAdsManagerAndWaitsForThePacing) {
             desktop_->TakeCalls();
             online::RequestPropAd(receiver, rewardAds);
             Frames(1);
-            EXPECT_TRUE(desktop_->TakeCalls().empty());
+            EXPECT_TRUE(TakeCallsBesidesLanguage().empty());
             EXPECT_EQ(Toasts(), std::vector<std::string>{"暂无广告，休息一下吧！"});
             Frames(70);  // the toast goes
         }
     }
 }
 
-TEST(GameExchangeText, EachPropHasItsOfferAndNoneKeepsTheLabel) {
-    engine::Runtime runtime;
-    engine::SceneManager::Register("Popup", [] {});
-    engine::SceneManager::LoadSceneAsync("Popup");
-    runtime.Frame(kFrame);
+TEST_F(AdsManagerTest, TheExchangeOfferNamesEachPropAndNoneKeepsTheLabel) {
+    LoadScene("Popup", {false, false, false});
     engine::GameObject* popup = engine::CreateObject("GameExchangePopup");
     auto* label = engine::CreateObject("NoticeLabel")->AddComponent<engine::Label>();
     label->gameObject()->SetParent(popup);
@@ -137,7 +134,7 @@ TEST(GameExchangeText, EachPropHasItsOfferAndNoneKeepsTheLabel) {
         EXPECT_EQ(label->text, c.text);
         EXPECT_EQ(exchange->type, c.type);
     }
-    runtime.Frame(kFrame);
+    Frames(1);
     EXPECT_EQ(popup->name, "GameExchange");
 }
 

@@ -2,6 +2,7 @@
 // callback gets, and that no failure leaves the client busy.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 #include "base/md5.h"
@@ -123,6 +124,29 @@ TEST_F(NetClientTest, AFailedAnswerRunsNoCallbackAndTheNextRequestGoesThrough) {
         UseApiBase(working.Url("api/v1/"));
         EXPECT_TRUE(Send("userbehavior", {{"appid", "2"}}).has_value());
     }
+}
+
+// server.ini as a player's data folder holds it: a base without its final
+// "/", and time-outs far below the built-in 8 s.
+TEST_F(NetClientTest, TheConfiguredBaseAndTimeOutsAreThoseUsed) {
+    auto silent = CannedPeer::Silent();
+    auto working = CannedPeer::Answering(CannedPeer::Response(200, R"({"response":{"msg":"ok"}})"));
+    const auto configure = [&](const CannedPeer& peer) {
+        std::ofstream(data_.path() / "server.ini")
+            << "api_base=" << peer.Url("api/v1") << "\ntimeout_ms=400\nconnect_timeout_ms=200\n";
+        online::SetNetSettings(std::nullopt);
+    };
+    configure(silent);
+    LoadClientScene();
+    EXPECT_EQ(online::CurrentTransportOptions().totalTimeout, std::chrono::milliseconds(400));
+    EXPECT_EQ(online::CurrentTransportOptions().connectTimeout, std::chrono::milliseconds(200));
+    NetClient::Shared()->Client("adstatus", "POST", {{"appid", "2"}}, nullptr);
+    // Far more frames than 0.4 s takes, far fewer than the built-in 8 s.
+    EXPECT_TRUE(RunUntil([] { return !NetClient::Shared()->IsBusy; }, 1500)) << "the 400 ms time-out was not used";
+
+    configure(working);
+    EXPECT_TRUE(Send("appuser", {{"appid", "2"}}).has_value());
+    EXPECT_EQ(working.LastRequest().rfind("POST /api/v1/appuser HTTP/1.1\r\n", 0), 0u) << working.LastRequest();
 }
 
 TEST_F(NetClientTest, ARequestCutShortByItsObjectGoingInactiveLeavesTheClientFree) {

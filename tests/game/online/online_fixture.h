@@ -53,9 +53,12 @@ inline void BuildServices(const SceneServices& services) {
 class OnlineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The shipped language files in zh_cn, whose texts are the ones the
+        // game has always shown, so the tests pin them byte for byte.
+        engine::Paths::SetStreamingAssets(PZM_ASSETS_DIR);
         engine::Paths::SetPersistentData(data_.path().string());
         PZMGame::SetDataFolders({PZM_ASSETS_DIR, data_.path()});
-        auto desktop = std::make_unique<host::DesktopHost>(host::DesktopHost::Options{data_.path(), "en"});
+        auto desktop = std::make_unique<host::DesktopHost>(host::DesktopHost::Options{data_.path(), "zh_cn"});
         desktop_ = desktop.get();
         previousHost_ = host::InstallHost(std::move(desktop));
         runtime_ = std::make_unique<engine::Runtime>();
@@ -108,6 +111,13 @@ protected:
         return object ? object->GetComponent<engine::Label>()->text : std::string("<no NickName>");
     }
     static std::vector<std::string> Toasts() { return pzmtoast::VisibleTexts(); }
+    // The calls since the last look, leaving out the language queries that
+    // every screen text makes.
+    std::vector<host::HostCall> TakeCallsBesidesLanguage() {
+        std::vector<host::HostCall> calls = desktop_->TakeCalls();
+        std::erase_if(calls, [](const host::HostCall& call) { return call.method == "currentDeviceLanguage"; });
+        return calls;
+    }
     std::vector<host::HostCall> HostCalls(const std::string& method) const {
         std::vector<host::HostCall> found;
         for (const auto& call : desktop_->calls())

@@ -29,6 +29,7 @@
 #include "game/play/game_scene_manager.h"
 #include "game/popup/game_pop_status.h"
 #include "game/popup/show_popup_object.h"
+#include "host/desktop_host.h"
 #include "logic/connection_rule.h"
 #include "logic/game_data.h"
 #include "logic/game_data_manager.h"
@@ -63,6 +64,15 @@ public:
         engine::Paths::SetStreamingAssets(PZM_ASSETS_DIR);
         engine::Paths::SetPersistentData(data_.path().string());
         SetDataFolders({PZM_ASSETS_DIR, data_.path()});
+        // Without a host of the test's own, a desktop host that speaks zh_cn:
+        // its texts are the ones the game has always shown, so tests can pin
+        // them exactly.
+        if (host::CurrentActivity() == nullptr) {
+            auto desktop = std::make_unique<host::DesktopHost>(host::DesktopHost::Options{data_.path(), "zh_cn"});
+            ownDesktop_ = desktop.get();
+            previousHost_ = host::InstallHost(std::move(desktop));
+            ownsHost_ = true;
+        }
         GameData::InitGameData();
         content::RegisterAll();
         engine::SoundLog::Clear();
@@ -74,7 +84,14 @@ public:
         renderer_.reset();
         runtime_.reset();
         device_.reset();
+        if (ownsHost_) host::InstallHost(std::move(previousHost_));
+        ownsHost_ = false;
+        ownDesktop_ = nullptr;
         SetDataFolders({".", "."});
+    }
+
+    void SetDeviceLanguage(std::string code) {
+        if (ownDesktop_) ownDesktop_->SetLanguage(std::move(code));
     }
 
     // Loads the game scene for a level and waits until the board is shown.
@@ -232,6 +249,9 @@ protected:
     int height_;
     base::testing::TempFolder data_;
     std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<host::NativeHost> previousHost_;
+    host::DesktopHost* ownDesktop_ = nullptr;
+    bool ownsHost_ = false;
     std::unique_ptr<engine::RenderDevice> device_;
     std::unique_ptr<engine::SceneRenderer> renderer_;
 };

@@ -56,7 +56,7 @@ TEST_F(GameSceneTest, JoinablePairVanishesAfterThePulseWithScoreAndCounter) {
     Wait(4 * kFrame);
     EXPECT_TRUE(Cell(pair->a).removed);
     EXPECT_TRUE(Cell(pair->b).removed);
-    EXPECT_EQ(Cell(pair->a).tileObject, 0u);
+    EXPECT_FALSE(Cell(pair->a).tileObject);
     EXPECT_EQ(manager()->currentScore, 200);
     EXPECT_EQ(manager()->RemovedCount(), 2);
     EXPECT_EQ(LabelText("TopBar/RemovedCount"), "2");
@@ -240,15 +240,6 @@ TEST_F(GameSceneTest, ResultPopupButtonsRestartGoOnOrReturnToTheMap) {
         EXPECT_EQ(manager()->playTime, 0.0f);
         EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 1) << "pauses count again from 1";
     }
-}
-
-TEST(GameSceneStars, StarsFollowTheShareOfTimeLeft) {
-    const struct {
-        float fill;
-        int stars;
-    } cases[] = {{1.0f, 3},  {0.45f, 3}, {0.4f, 3}, {0.39f, 2}, {0.3f, 2},
-                 {0.25f, 2}, {0.24f, 1}, {0.1f, 1}, {0.0f, 1}};
-    for (const auto& c : cases) EXPECT_EQ(GameSceneManager::StarsForFill(c.fill), c.stars) << c.fill;
 }
 
 TEST_F(GameSceneTest, RunningOutOfTimeLoses) {

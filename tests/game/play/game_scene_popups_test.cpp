@@ -63,6 +63,25 @@ TEST_F(GameSceneTest, ClosingTwiceDestroysThePopupOnceHalfASecondAfterTheFirstCl
     EXPECT_EQ(PopupCanvas()->childCount(), 0u);
 }
 
+TEST_F(GameSceneTest, ThePausePopupSaysWhatItCountsAndLeadsToARestartOrTheMap) {
+    StartLevel(1);
+    Press("PauseBtn");
+    Wait(0.5f);
+    EXPECT_EQ(LabelText("PopupCanvas/GamePausePopup/SuspendCaption"), "本关暂停次数");
+    EXPECT_EQ(LabelText("PopupCanvas/GamePausePopup/SuspendNum"), "1");
+    Press("PopupCanvas/GamePausePopup/RestartBtn");
+    Frames(3);
+    ASSERT_NE(manager(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("PopupCanvas/GamePausePopup"), nullptr) << "a new game scene";
+    for (int i = 0; i < 600 && manager()->gameStatus != GameStatus::Normal; ++i) Frames(1);
+    Press("PauseBtn");
+    Wait(0.5f);
+    EXPECT_EQ(LabelText("PopupCanvas/GamePausePopup/SuspendNum"), "1") << "the count starts again with the level";
+    Press("PopupCanvas/GamePausePopup/MenuBtn");
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelScene");
+}
+
 TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
     std::vector<std::string> asked;
     int reported = 0;

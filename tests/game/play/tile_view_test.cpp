@@ -35,7 +35,7 @@ TEST_F(GameSceneTest, TileViewsSitOnTheirCellsAtTheirSize) {
     for (const auto& row : manager()->m_blockInfoList)
         for (const LiveBlockInfo& cell : row) {
             if (cell.blockType != BlockType_Fill) {
-                EXPECT_EQ(cell.tileObject, 0u) << cell.ToString();
+                EXPECT_FALSE(cell.tileObject) << cell.ToString();
             }
         }
 }
@@ -60,7 +60,8 @@ TEST_F(GameSceneTest, SelectionBubbleIsMadeOnceAndPulsesTheTile) {
     cell.toggleSelected(false);
     EXPECT_FALSE(cell.selected);
     EXPECT_FALSE(first->enabled());
-    EXPECT_FALSE(cell.isPulsing()) << "no pulse without animation";
+    Frames(5);
+    EXPECT_NEAR(cell.tileView()->localScale.x, rest, 1e-5f) << "no pulse without animation";
     cell.toggleSelected(false);
     EXPECT_TRUE(cell.selected);
     EXPECT_EQ(Bubble(cell), first) << "the same bubble shows again";
@@ -75,7 +76,7 @@ TEST_F(GameSceneTest, ViewOperationsLeaveEmptyAndRemovedCellsAlone) {
             if (!empty && cell.blockType != BlockType_Fill) empty = &cell;
     ASSERT_NE(empty, nullptr);
     empty->fillTexture();
-    EXPECT_EQ(empty->tileObject, 0u);
+    EXPECT_FALSE(empty->tileObject);
 
     LiveBlockInfo& tile = Cell(LiveTiles().front()->blockIndex);
     engine::ObjectRef view = tile.tileView();
@@ -83,7 +84,7 @@ TEST_F(GameSceneTest, ViewOperationsLeaveEmptyAndRemovedCellsAlone) {
     EXPECT_TRUE(tile.removed);
     EXPECT_EQ(tile.blockType, BlockType_None);
     EXPECT_FALSE(tile.animationName);
-    EXPECT_EQ(tile.tileObject, 0u);
+    EXPECT_FALSE(tile.tileObject);
     tile.UpdateTexture();
     Frames(1);
     EXPECT_FALSE(view) << "destroyed at the end of the frame";

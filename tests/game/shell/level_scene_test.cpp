@@ -194,6 +194,7 @@ TEST_F(LevelSceneTest, ALockedLevelOpensTheNoticeAndTouchesNothing) {
 }
 
 TEST_F(LevelSceneTest, ALevelWhoseBoardCannotBeMadeSaysSoInsteadOfAnEmptyPopup) {
+    SetDeviceLanguage("zh_cn");
     LoadScene("LevelScene");
     // The level map files vanish (a broken installation): nothing can be dealt.
     PZMGame::SetDataFolders({assets_.path(), data_.path()});
@@ -259,7 +260,7 @@ TEST_F(LevelSceneTest, TheMouseWheelScrollsTheMap) {
     EXPECT_TRUE(OpenPopups().empty());
 }
 
-TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItQuits) {
+TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItAsksBeforeQuitting) {
     LoadScene("LevelScene");
     Press(LevelButton(2)->FindChild("Button"));  // the locked notice
     Press(LevelButton(1)->FindChild("Button"));  // the play popup over it
@@ -279,7 +280,17 @@ TEST_F(LevelSceneTest, EscapeClosesTheTopPopupThenLeavesForHomeWhereItQuits) {
     Run(0.1f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "HomeScene");
     EXPECT_FALSE(app_->runtime().quitRequested());
+    // Home asks first: the back key opens the question, and closes it again.
     escape();
+    EXPECT_EQ(OpenPopups(), std::vector<std::string>{"QuitPopup"});
+    EXPECT_FALSE(app_->runtime().quitRequested());
+    escape();
+    EXPECT_TRUE(OpenPopups().empty());
+    Run(0.6f);
+    EXPECT_FALSE(app_->runtime().quitRequested());
+    escape();
+    Run(0.5f);
+    Press(Find("PopupCanvas/QuitPopup/QuitBtn"));
     EXPECT_TRUE(app_->runtime().quitRequested());
 }
 
@@ -304,6 +315,33 @@ TEST_F(LevelSceneTest, UnlockedWithStarsOutOfRangeKeepsTheStarPictures) {
     EXPECT_EQ(after.number, "3");
     EXPECT_EQ(after.stars, Stars(2));
     EXPECT_EQ(SpriteOf(LevelButton(3)->FindChild("Button")), "Images/Buttons/Circle/VRBCircleButton-Teal");
+}
+
+}  // namespace
+
+namespace {
+
+// Level 1 is four columns wide on a tablet and three on a phone.
+TEST_F(LevelSceneTest, ALevelDealtFromTheMapReadsTheMapsOfTheRealScreenFromTheFirstFrameAndAfterAResize) {
+    app_.reset();
+    app_ = std::make_unique<engine::HeadlessApp>(engine::HeadlessOptions{.width = 1536, .height = 2048});
+    ASSERT_TRUE(app_->ok());
+    content::RegisterAll();
+    LoadScene("LevelScene");
+    Press(LevelButton(1)->FindChild("Button"));
+    auto board = PZMGame::GameDataManager::BaseMapInfoByLevels(1);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->colCount(), 4) << "a tablet deals from the tablet's map";
+
+    Press(Find("PopupCanvas/PlayPopup/CloseBtn"));
+    Run(0.6f);
+    std::filesystem::remove(PZMGame::GameDataManager::MapInfoPersistencePath(1));
+    ASSERT_TRUE(app_->Resize(1080, 1920));
+    app_->Step(1);
+    Press(LevelButton(1)->FindChild("Button"));
+    board = PZMGame::GameDataManager::BaseMapInfoByLevels(1);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->colCount(), 3) << "after the resize the phone's map";
 }
 
 }  // namespace

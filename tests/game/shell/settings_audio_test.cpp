@@ -136,6 +136,36 @@ TEST_F(SettingsAudioTest, PreviewStoresNothingCancelRestoresAndSaveStores) {
     EXPECT_EQ(SwitchPicture("AcctionAudio"), "Images/UI/Switches/SoundOn");
 }
 
+TEST_F(SettingsAudioTest, TheRowIconsShowTheSwitchesAndEscapeUndoesAnUnsavedPreview) {
+    PZMGame::PlayerPrefs().SetInt("bgm_on", 0);
+    LoadScene("HomeScene");
+    LoadScene("LevelScene");
+    const auto icon = [](const char* name) {
+        return Find(std::string("PopupCanvas/SettingsPopup/") + name)->GetComponent<engine::Image>()->sprite->name;
+    };
+    PZMGame::GameSetting* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(icon("MusicIcon"), "Images/UI/Switches/MusicOff");
+    EXPECT_EQ(icon("SoundIcon"), "Images/UI/Switches/SoundOn");
+    SliderOf(settings->bgAudioObj)->SetValue(1);  // the icons follow the preview
+    SliderOf(settings->actionAudioObj)->SetValue(0);
+    EXPECT_EQ(icon("MusicIcon"), "Images/UI/Switches/MusicOn");
+    EXPECT_EQ(icon("SoundIcon"), "Images/UI/Switches/SoundOff");
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.0f);
+
+    // The back key is a cancel: the stored switches sound again.
+    engine::Input::InjectKeyDown(engine::Key::Escape);
+    app_->Step(1);
+    engine::Input::InjectKeyUp(engine::Key::Escape);
+    Run(0.6f);
+    EXPECT_TRUE(OpenPopups().empty());
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
+    EXPECT_EQ(Pref("bgm_on"), 0);
+    EXPECT_EQ(Pref("actionmusic_on"), 1);
+}
+
 TEST_F(SettingsAudioTest, TheSwitchPicturesCatchUpWhenAPopupOfTheMapGoes) {
     LoadScene("HomeScene");
     LoadScene("LevelScene");
@@ -149,6 +179,7 @@ TEST_F(SettingsAudioTest, TheSwitchPicturesCatchUpWhenAPopupOfTheMapGoes) {
 }
 
 TEST_F(SettingsAudioTest, ThePropLabelShowsTheThreeCountsInGreenBold) {
+    SetDeviceLanguage("zh_cn");
     EXPECT_EQ(PZMGame::CoinScript::CoinText(2, 2, 1),
               "<#4943ad>刷新地图:</color><b><#49b544>2</color></b> 自动消除:</color><b><#49b544>2</color></b>,"
               "炸弹消除</color><b><#49b544>1</color></b>");

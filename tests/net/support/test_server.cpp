@@ -1,10 +1,15 @@
 #include "tests/net/support/test_server.h"
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <fstream>
 #include <iterator>
+
+#include "server/game_store.h"
+#include "server/postgres_cluster.h"
 
 namespace net::testing {
 namespace {
@@ -25,9 +30,9 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestServer::TestServer(std::vector<std::string> extraArgs)
+TestServer::TestServer(std::vector<std::string> extraArgs, std::string database)
     : folder_(NewTempFolder()),
-      database_(folder_ / "server.db"),
+      database_(database.empty() ? (folder_ / "server.db").string() : std::move(database)),
       log_(folder_ / "server.log"),
       extraArgs_(std::move(extraArgs)) {
     Restart();
@@ -53,6 +58,55 @@ bool TestServer::Restart() {
 std::string TestServer::Log() const {
     std::ifstream in(log_, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void TestServer::Kill() {
+    if (process_) process_->Kill();
+    process_.reset();
+}
+
+std::string PostgresDatabase(std::string& why) {
+    static std::string startError;
+    static const std::unique_ptr<server::PostgresCluster> cluster = server::PostgresCluster::Start(startError);
+    if (!cluster) {
+        why = startError;
+        return {};
+    }
+    return cluster->CreateDatabase(why);
+}
+
+std::vector<std::vector<std::string>> QueryRows(const std::string& database, const std::string& sql) {
+    std::vector<std::vector<std::string>> rows;
+    if (server::IsPostgresLocation(database)) {
+        PGconn* connection = PQconnectdb(database.c_str());
+        PGresult* result = PQexec(connection, sql.c_str());
+        if (PQresultStatus(result) == PGRES_TUPLES_OK) {
+            for (int row = 0; row < PQntuples(result); ++row) {
+                rows.emplace_back();
+                for (int column = 0; column < PQnfields(result); ++column)
+                    rows.back().emplace_back(PQgetvalue(result, row, column));
+            }
+        }
+        PQclear(result);
+        PQfinish(connection);
+        return rows;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(query) == SQLITE_ROW) {
+                rows.emplace_back();
+                for (int column = 0; column < sqlite3_column_count(query); ++column) {
+                    const auto* text = sqlite3_column_text(query, column);
+                    rows.back().emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+                }
+            }
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 int TestServer::Stop() {

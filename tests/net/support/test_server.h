@@ -14,14 +14,16 @@ namespace net::testing {
 class TestServer {
 public:
     // Starts the server; on failure Running() is false and Error() says why.
-    explicit TestServer(std::vector<std::string> extraArgs = {});
+    // `database` is what --db gets: empty for a SQLite file of its own, or
+    // a PostgreSQL URI (see PostgresDatabase), which several may share.
+    explicit TestServer(std::vector<std::string> extraArgs = {}, std::string database = {});
     ~TestServer();
 
     bool Running() const { return process_ != nullptr; }
     const std::string& Error() const { return error_; }
     std::string ApiBase() const { return process_->ApiBase(); }
     std::string Url(const std::string& endpoint) const { return ApiBase() + endpoint; }
-    const std::filesystem::path& Database() const { return database_; }
+    const std::string& Database() const { return database_; }
     // Everything the server wrote to its standard error so far.
     std::string Log() const;
 
@@ -29,15 +31,26 @@ public:
     bool Restart();
     // Stops for good; the exit status.
     int Stop();
+    // Ends the process with SIGKILL, as a crash would.
+    void Kill();
 
 private:
     std::filesystem::path folder_;
-    std::filesystem::path database_;
+    std::string database_;
     std::filesystem::path log_;
     std::vector<std::string> extraArgs_;
     std::unique_ptr<server::ServerProcess> process_;
     std::string error_;
 };
+
+// A fresh database on a PostgreSQL cluster started once for this test
+// process (and stopped when it ends); empty with `why` when PostgreSQL
+// cannot be had here.
+std::string PostgresDatabase(std::string& why);
+
+// The rows of a query against --db's store (a SQLite file or a PostgreSQL
+// URI), each column as text.
+std::vector<std::vector<std::string>> QueryRows(const std::string& database, const std::string& sql);
 
 // A temporary folder removed with its content at the end of its scope.
 class TempFolder {

@@ -1,5 +1,6 @@
-#include "tools/levels/deal_solver.h"
+#include "logic/deal_solver.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -7,12 +8,8 @@
 #include "logic/connection_rule.h"
 #include "logic/filled_grid.h"
 
-namespace PZMTools {
+namespace PZMGame {
 namespace {
-using PZMGame::BlockType_Fill;
-using PZMGame::BlockType_None;
-using PZMGame::FilledGrid;
-using PZMGame::GridPoint;
 
 // The tiles still on the board, grouped by animal. Whether a tile is still
 // there is read from the grid; a group drops its points as they go.
@@ -22,7 +19,7 @@ struct Board {
 };
 
 bool Joinable(const FilledGrid& grid, GridPoint a, GridPoint b) {
-    return PZMGame::CanConnect(grid, a, b);
+    return CanConnect(grid, a, b);
 }
 
 void RemovePair(Board& board, std::size_t animal, std::size_t i, std::size_t j) {
@@ -66,10 +63,10 @@ void MakeSafeMoves(Board& board) {
     }
 }
 
-bool Empty(const Board& board) {
-    for (const auto& tiles : board.animals)
-        if (!tiles.empty()) return false;
-    return true;
+int TilesLeft(const Board& board) {
+    size_t left = 0;
+    for (const auto& tiles : board.animals) left += tiles.size();
+    return static_cast<int>(left);
 }
 
 std::string Key(const FilledGrid& grid) {
@@ -88,7 +85,9 @@ public:
 
     bool Clears(Board board) {
         MakeSafeMoves(board);
-        if (Empty(board)) return true;
+        const int left = TilesLeft(board);
+        outcome_.leastTilesLeft = std::min(outcome_.leastTilesLeft, left);
+        if (left == 0) return true;
         if (outcome_.nodes >= budget_) {
             outcome_.budgetExhausted = true;
             return false;
@@ -119,7 +118,7 @@ private:
     std::unordered_set<std::string> deadEnds_;
 };
 
-Board BoardOf(const PZMGame::MapInfo& dealt) {
+Board BoardOf(const MapInfo& dealt) {
     Board board{FilledGrid::FromRows(dealt.m_blockBaseInfoList), {}};
     std::vector<std::string> names;
     for (const auto& row : dealt.m_blockBaseInfoList)
@@ -138,10 +137,12 @@ Board BoardOf(const PZMGame::MapInfo& dealt) {
 }
 }  // namespace
 
-SolveOutcome SolveDeal(const PZMGame::MapInfo& dealt, std::int64_t nodeBudget) {
+SolveOutcome SolveDeal(const MapInfo& dealt, std::int64_t nodeBudget) {
     Search search(nodeBudget);
-    search.outcome_.cleared = search.Clears(BoardOf(dealt));
+    Board board = BoardOf(dealt);
+    search.outcome_.leastTilesLeft = TilesLeft(board);
+    search.outcome_.cleared = search.Clears(std::move(board));
     return search.outcome_;
 }
 
-}  // namespace PZMTools
+}  // namespace PZMGame

@@ -17,17 +17,18 @@
 
 #include "logic/board.h"
 
-namespace PZMTools {
+namespace PZMGame {
 
 struct SolveOutcome {
     bool cleared = false;
     bool budgetExhausted = false;  // the search gave up: counted as not cleared
     std::int64_t nodes = 0;        // boards searched, for tuning the budget
+    int leastTilesLeft = 0;        // the fewest tiles any searched board kept: 0 when cleared
 };
 
 inline constexpr std::int64_t kDefaultNodeBudget = 20000;
 
 // Uses the game's own connection rule on the dealt board.
-SolveOutcome SolveDeal(const PZMGame::MapInfo& dealt, std::int64_t nodeBudget = kDefaultNodeBudget);
+SolveOutcome SolveDeal(const MapInfo& dealt, std::int64_t nodeBudget = kDefaultNodeBudget);
 
-}  // namespace PZMTools
+}  // namespace PZMGame

@@ -1,0 +1,452 @@
+#include "server/sqlite_store.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "server/sqlite_db.h"
+
+namespace server {
+namespace {
+constexpr const char* kPragmas = R"sql(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
+)sql";
+
+// Each step brings a file from the version before it to its own; a file made
+// before versions were counted holds the first step's tables already.
+constexpr const char* kMigrations[] = {
+    R"sql(
+CREATE TABLE IF NOT EXISTS users (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    device_id TEXT NOT NULL UNIQUE,
+    nickname TEXT NOT NULL DEFAULT '',
+    reward_limit INTEGER NOT NULL,
+    interstitial_limit INTEGER NOT NULL,
+    created_ms INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS ad_grants (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    ad_type INTEGER NOT NULL,
+    granted_ms INTEGER NOT NULL,
+    PRIMARY KEY (user_id, ad_type)
+);
+CREATE TABLE IF NOT EXISTS ad_views (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    ad_type INTEGER NOT NULL,
+    end_show TEXT NOT NULL,
+    viewed_ms INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS nonces (
+    nonce TEXT PRIMARY KEY,
+    seen_ms INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS nonces_by_age ON nonces(seen_ms);
+)sql",
+    R"sql(
+CREATE TABLE signatures (
+    signature TEXT PRIMARY KEY,
+    seen_ms INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX signatures_by_age ON signatures(seen_ms);
+)sql",
+};
+
+constexpr std::int64_t kPurgeEveryMs = 60 * 1000;
+constexpr std::int64_t kNoGrant = std::numeric_limits<std::int64_t>::min();
+
+bool Migrate(SqliteDb& db, std::string& error) {
+    SqliteStatement version = db.Prepare("PRAGMA user_version", error);
+    if (!version || version.Step() != SQLITE_ROW) return false;
+    const auto current = static_cast<std::size_t>(version.ColumnInt(0));
+    for (std::size_t step = current; step < std::size(kMigrations); ++step) {
+        const std::string sql = base::Format("BEGIN IMMEDIATE;{0}PRAGMA user_version = {1};COMMIT;",
+                                             kMigrations[step], step + 1);
+        if (!db.Execute(sql.c_str(), error)) {
+            std::string ignored;
+            db.Execute("ROLLBACK", ignored);
+            return false;
+        }
+    }
+    return true;
+}
+
+// One row to write; the writer thread turns it into a statement.
+struct PendingWrite {
+    enum class Kind { User, Grant, View, Nonce, Signature } kind;
+    std::int64_t id = 0;  // user id
+    std::int64_t type = 0;
+    std::int64_t ms = 0;
+    std::string text;  // device id, end-show, nonce or signature
+    std::int64_t rewardLimit = 0;
+    std::int64_t interstitialLimit = 0;
+};
+
+class SqliteStore final : public GameStore {
+public:
+    SqliteStore(std::unique_ptr<SqliteDb> reader, std::unique_ptr<SqliteDb> writer)
+        : reader_(std::move(reader)), writer_(std::move(writer)) {}
+    ~SqliteStore() override;
+
+    bool Prepare(std::string& error);
+
+    std::optional<GameUser> RegisterDevice(std::string_view deviceId, std::int64_t rewardLimitSeconds,
+                                           std::int64_t interstitialLimitSeconds, std::int64_t nowMs) override;
+    std::optional<GameUser> FindUser(std::int64_t userId) override;
+    GrantOutcome GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,
+                         std::int64_t nowMs) override;
+    bool RecordView(std::int64_t userId, AdKind kind, std::string_view endShow, std::int64_t nowMs) override;
+    ReplayOutcome RememberRequest(std::string_view nonce, std::string_view signature, std::int64_t nowMs,
+                                  std::int64_t keepMs) override;
+
+private:
+    // Everything below that ends in "Locked" runs with mutex_ held.
+    const GameUser* UserByIdLocked(std::int64_t userId);
+    std::int64_t LastGrantLocked(std::int64_t userId, std::int64_t type);
+    bool SeenLocked(const std::string& key, std::int64_t nowMs, std::int64_t keepMs);
+    void ForgetOldLocked(std::int64_t nowMs, std::int64_t keepMs);
+    std::uint64_t QueueLocked(PendingWrite write);
+
+    // Blocks until every write queued up to `sequence` is committed; false if
+    // the batch holding it failed.
+    bool WaitCommitted(std::uint64_t sequence);
+    void WriteLoop();
+    bool Commit(const std::vector<PendingWrite>& batch);
+    bool LoadReplayMemory(std::string& error);
+
+    std::mutex mutex_;
+    std::unique_ptr<SqliteDb> reader_;  // misses of the memory below
+    SqliteStatement findDevice_, findUser_, lastGrant_;
+    std::unordered_map<std::int64_t, GameUser> users_;
+    std::unordered_map<std::string, std::int64_t> userByDevice_;
+    std::unordered_map<std::int64_t, std::int64_t> lastGrants_;  // user * 4 + type -> ms or kNoGrant
+    std::unordered_map<std::string, std::int64_t> seen_;          // "n"/"s" + text -> ms
+    std::deque<std::pair<std::int64_t, std::string>> seenByAge_;
+    std::int64_t nextUserId_ = 1;
+    std::int64_t lastPurgeMs_ = 0;
+    std::int64_t keepMs_ = 0;
+
+    std::unique_ptr<SqliteDb> writer_;  // used by the writer thread only
+    SqliteStatement insertUser_, saveGrant_, insertView_, insertNonce_, insertSignature_;
+    SqliteStatement purgeNonces_, purgeSignatures_;
+    std::vector<PendingWrite> queue_;
+    std::uint64_t queued_ = 0;     // sequence of the last write queued
+    std::uint64_t committed_ = 0;  // every write up to this one is settled
+    std::deque<std::pair<std::uint64_t, std::uint64_t>> failed_;  // recent failed batches, first..last
+    bool stopping_ = false;
+    std::condition_variable work_, settled_;
+    std::thread thread_;
+};
+
+SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    work_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool SqliteStore::Prepare(std::string& error) {
+    struct Entry {
+        SqliteDb& db;
+        SqliteStatement& target;
+        const char* sql;
+    };
+    const Entry entries[] = {
+        {*reader_, findDevice_,
+         "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE device_id = ?1"},
+        {*reader_, findUser_, "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE id = ?1"},
+        {*reader_, lastGrant_, "SELECT granted_ms FROM ad_grants WHERE user_id = ?1 AND ad_type = ?2"},
+        {*writer_, insertUser_,
+         "INSERT INTO users (id, device_id, nickname, reward_limit, interstitial_limit, created_ms) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"},
+        {*writer_, saveGrant_,
+         "INSERT INTO ad_grants (user_id, ad_type, granted_ms) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT (user_id, ad_type) DO UPDATE SET granted_ms = excluded.granted_ms"},
+        {*writer_, insertView_,
+         "INSERT INTO ad_views (user_id, ad_type, end_show, viewed_ms) VALUES (?1, ?2, ?3, ?4)"},
+        {*writer_, insertNonce_,
+         "INSERT INTO nonces (nonce, seen_ms) VALUES (?1, ?2) "
+         "ON CONFLICT (nonce) DO UPDATE SET seen_ms = excluded.seen_ms"},
+        {*writer_, insertSignature_,
+         "INSERT INTO signatures (signature, seen_ms) VALUES (?1, ?2) "
+         "ON CONFLICT (signature) DO UPDATE SET seen_ms = excluded.seen_ms"},
+        {*writer_, purgeNonces_, "DELETE FROM nonces WHERE seen_ms < ?1"},
+        {*writer_, purgeSignatures_, "DELETE FROM signatures WHERE seen_ms < ?1"},
+    };
+    for (const auto& entry : entries) {
+        entry.target = entry.db.Prepare(entry.sql, error);
+        if (!entry.target) return false;
+    }
+    SqliteStatement maxId = reader_->Prepare("SELECT COALESCE(MAX(id), 0) FROM users", error);
+    if (!maxId || maxId.Step() != SQLITE_ROW) return false;
+    nextUserId_ = maxId.ColumnInt(0) + 1;
+    if (!LoadReplayMemory(error)) return false;
+    thread_ = std::thread([this] { WriteLoop(); });
+    return true;
+}
+
+// The replay memory outlives a restart: a request answered before it is
+// still refused after it.
+bool SqliteStore::LoadReplayMemory(std::string& error) {
+    struct Source {
+        const char* sql;
+        const char* prefix;
+    };
+    std::vector<std::pair<std::int64_t, std::string>> rows;
+    for (const Source& source : {Source{"SELECT seen_ms, nonce FROM nonces", "n"},
+                                 Source{"SELECT seen_ms, signature FROM signatures", "s"}}) {
+        SqliteStatement select = reader_->Prepare(source.sql, error);
+        if (!select) return false;
+        int step = SQLITE_ROW;
+        while ((step = select.Step()) == SQLITE_ROW)
+            rows.emplace_back(select.ColumnInt(0), source.prefix + select.ColumnText(1));
+        if (step != SQLITE_DONE) {
+            error = reader_->LastError();
+            return false;
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    for (auto& [ms, key] : rows) {
+        seen_[key] = ms;
+        seenByAge_.emplace_back(ms, std::move(key));
+    }
+    return true;
+}
+
+const GameUser* SqliteStore::UserByIdLocked(std::int64_t userId) {
+    if (auto it = users_.find(userId); it != users_.end()) return &it->second;
+    StatementUse find(findUser_);
+    find->Bind(1, userId);
+    if (find->Step() != SQLITE_ROW) return nullptr;
+    GameUser user{find->ColumnInt(0), find->ColumnText(1), find->ColumnInt(2), find->ColumnInt(3)};
+    return &users_.emplace(userId, std::move(user)).first->second;
+}
+
+std::optional<GameUser> SqliteStore::RegisterDevice(std::string_view deviceId, std::int64_t rewardLimitSeconds,
+                                                    std::int64_t interstitialLimitSeconds, std::int64_t nowMs) {
+    std::unique_lock lock(mutex_);
+    const std::string device(deviceId);
+    if (auto it = userByDevice_.find(device); it != userByDevice_.end()) {
+        GameUser user = users_.at(it->second);
+        const std::uint64_t sequence = queued_;  // it may have been created a moment ago
+        lock.unlock();
+        return WaitCommitted(sequence) ? std::optional(user) : std::nullopt;
+    }
+    {
+        StatementUse find(findDevice_);
+        find->Bind(1, deviceId);
+        const int step = find->Step();
+        if (step == SQLITE_ROW) {
+            GameUser user{find->ColumnInt(0), find->ColumnText(1), find->ColumnInt(2), find->ColumnInt(3)};
+            users_[user.id] = user;
+            userByDevice_[device] = user.id;
+            return user;
+        }
+        if (step != SQLITE_DONE) return std::nullopt;
+    }
+    GameUser user{nextUserId_++, {}, rewardLimitSeconds, interstitialLimitSeconds};
+    user.nickname = NicknameFor(user.id);
+    users_[user.id] = user;
+    userByDevice_[device] = user.id;
+    PendingWrite write{PendingWrite::Kind::User, user.id, 0, nowMs, device, rewardLimitSeconds,
+                       interstitialLimitSeconds};
+    const std::uint64_t sequence = QueueLocked(std::move(write));
+    lock.unlock();
+    if (!WaitCommitted(sequence)) return std::nullopt;
+    return user;
+}
+
+std::optional<GameUser> SqliteStore::FindUser(std::int64_t userId) {
+    std::lock_guard lock(mutex_);
+    const GameUser* user = UserByIdLocked(userId);
+    return user ? std::optional(*user) : std::nullopt;
+}
+
+std::int64_t SqliteStore::LastGrantLocked(std::int64_t userId, std::int64_t type) {
+    const std::int64_t key = userId * 4 + type;
+    if (auto it = lastGrants_.find(key); it != lastGrants_.end()) return it->second;
+    StatementUse last(lastGrant_);
+    last->Bind(1, userId).Bind(2, type);
+    const std::int64_t ms = last->Step() == SQLITE_ROW ? last->ColumnInt(0) : kNoGrant;
+    lastGrants_[key] = ms;
+    return ms;
+}
+
+GrantOutcome SqliteStore::GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,
+                                  std::int64_t nowMs) {
+    std::unique_lock lock(mutex_);
+    const auto type = static_cast<std::int64_t>(kind);
+    const std::int64_t last = LastGrantLocked(userId, type);
+    if (last != kNoGrant) {
+        // Absolute gap: a grant stamped in the future (clock set back) counts as recent.
+        const std::int64_t gap = nowMs - last;
+        if ((gap < 0 ? -gap : gap) < intervalSeconds * 1000) return GrantOutcome::TooSoon;
+    }
+    lastGrants_[userId * 4 + type] = nowMs;
+    const std::uint64_t sequence = QueueLocked({PendingWrite::Kind::Grant, userId, type, nowMs, {}});
+    lock.unlock();
+    return WaitCommitted(sequence) ? GrantOutcome::Granted : GrantOutcome::Failed;
+}
+
+bool SqliteStore::RecordView(std::int64_t userId, AdKind kind, std::string_view endShow, std::int64_t nowMs) {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t sequence = QueueLocked(
+        {PendingWrite::Kind::View, userId, static_cast<std::int64_t>(kind), nowMs, std::string(endShow)});
+    lock.unlock();
+    return WaitCommitted(sequence);
+}
+
+bool SqliteStore::SeenLocked(const std::string& key, std::int64_t nowMs, std::int64_t keepMs) {
+    auto [it, inserted] = seen_.try_emplace(key, nowMs);
+    const bool seen = !inserted && it->second >= nowMs - keepMs;
+    it->second = nowMs;
+    seenByAge_.emplace_back(nowMs, key);
+    return seen;
+}
+
+ReplayOutcome SqliteStore::RememberRequest(std::string_view nonce, std::string_view signature,
+                                           std::int64_t nowMs, std::int64_t keepMs) {
+    std::unique_lock lock(mutex_);
+    ForgetOldLocked(nowMs, keepMs);
+    const bool nonceSeen = SeenLocked("n" + std::string(nonce), nowMs, keepMs);
+    const bool signatureSeen = SeenLocked("s" + std::string(signature), nowMs, keepMs);
+    QueueLocked({PendingWrite::Kind::Nonce, 0, 0, nowMs, std::string(nonce)});
+    const std::uint64_t sequence =
+        QueueLocked({PendingWrite::Kind::Signature, 0, 0, nowMs, std::string(signature)});
+    lock.unlock();
+    if (nonceSeen) return ReplayOutcome::ReplayedNonce;
+    if (signatureSeen) return ReplayOutcome::ReplayedSignature;
+    return WaitCommitted(sequence) ? ReplayOutcome::Fresh : ReplayOutcome::Failed;
+}
+
+void SqliteStore::ForgetOldLocked(std::int64_t nowMs, std::int64_t keepMs) {
+    keepMs_ = keepMs;
+    const std::int64_t cutoff = nowMs - keepMs;
+    while (!seenByAge_.empty() && seenByAge_.front().first < cutoff) {
+        // A key seen again later has a newer entry behind; only the last one removes it.
+        auto it = seen_.find(seenByAge_.front().second);
+        if (it != seen_.end() && it->second < cutoff) seen_.erase(it);
+        seenByAge_.pop_front();
+    }
+}
+
+std::uint64_t SqliteStore::QueueLocked(PendingWrite write) {
+    queue_.push_back(std::move(write));
+    work_.notify_one();
+    return ++queued_;
+}
+
+bool SqliteStore::WaitCommitted(std::uint64_t sequence) {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [&] { return committed_ >= sequence; });
+    for (const auto& [first, last] : failed_)
+        if (sequence >= first && sequence <= last) return false;
+    return true;
+}
+
+void SqliteStore::WriteLoop() {
+    std::vector<PendingWrite> batch;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, and everything is written
+        batch.swap(queue_);
+        const std::uint64_t last = queued_;
+        const std::uint64_t first = last - batch.size() + 1;
+        const std::int64_t keepMs = keepMs_;
+        lock.unlock();
+        const bool ok = Commit(batch);
+        if (keepMs > 0) {
+            const std::int64_t nowMs = batch.back().ms;
+            if (nowMs - lastPurgeMs_ >= kPurgeEveryMs) {
+                lastPurgeMs_ = nowMs;
+                for (SqliteStatement* purge : {&purgeNonces_, &purgeSignatures_}) {
+                    StatementUse use(*purge);
+                    use->Bind(1, nowMs - keepMs);
+                    (void)use->Step();
+                }
+            }
+        }
+        batch.clear();
+        lock.lock();
+        if (!ok) {
+            failed_.emplace_back(first, last);
+            if (failed_.size() > 64) failed_.pop_front();
+            // The memory may hold what the file does not: read it again.
+            users_.clear();
+            userByDevice_.clear();
+            lastGrants_.clear();
+        }
+        committed_ = last;
+        settled_.notify_all();
+    }
+}
+
+bool SqliteStore::Commit(const std::vector<PendingWrite>& batch) {
+    std::string error;
+    if (!writer_->Execute("BEGIN IMMEDIATE", error)) {
+        base::DebugLog("pzm_server: cannot start a write: " + error);
+        return false;
+    }
+    bool ok = true;
+    for (const PendingWrite& write : batch) {
+        SqliteStatement* statement = nullptr;
+        switch (write.kind) {
+            case PendingWrite::Kind::User:
+                statement = &insertUser_;
+                statement->Bind(1, write.id)
+                    .Bind(2, write.text)
+                    .Bind(3, NicknameFor(write.id))
+                    .Bind(4, write.rewardLimit)
+                    .Bind(5, write.interstitialLimit)
+                    .Bind(6, write.ms);
+                break;
+            case PendingWrite::Kind::Grant:
+                statement = &saveGrant_;
+                statement->Bind(1, write.id).Bind(2, write.type).Bind(3, write.ms);
+                break;
+            case PendingWrite::Kind::View:
+                statement = &insertView_;
+                statement->Bind(1, write.id).Bind(2, write.type).Bind(3, write.text).Bind(4, write.ms);
+                break;
+            case PendingWrite::Kind::Nonce:
+            case PendingWrite::Kind::Signature:
+                statement = write.kind == PendingWrite::Kind::Nonce ? &insertNonce_ : &insertSignature_;
+                statement->Bind(1, write.text).Bind(2, write.ms);
+                break;
+        }
+        StatementUse use(*statement);
+        if (use->Step() != SQLITE_DONE) {
+            base::DebugLog("pzm_server: a write failed: " + writer_->LastError());
+            ok = false;
+            break;
+        }
+    }
+    if (ok && writer_->Execute("COMMIT", error)) return true;
+    base::DebugLog("pzm_server: a batch of writes was not committed: " + (ok ? error : writer_->LastError()));
+    writer_->Execute("ROLLBACK", error);
+    return false;
+}
+}  // namespace
+
+std::unique_ptr<GameStore> OpenSqliteStore(const std::filesystem::path& file, std::string& error) {
+    auto writer = SqliteDb::Open(file, error);
+    if (!writer || !writer->Execute(kPragmas, error) || !Migrate(*writer, error)) return nullptr;
+    auto reader = SqliteDb::Open(file, error);
+    if (!reader) return nullptr;
+    auto store = std::make_unique<SqliteStore>(std::move(reader), std::move(writer));
+    if (!store->Prepare(error)) return nullptr;
+    return store;
+}
+
+}  // namespace server

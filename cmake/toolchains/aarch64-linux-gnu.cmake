@@ -13,6 +13,23 @@ set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 # pkg-config's arm64 flavour reads the .pc files of the arm64 packages only.
 set(PKG_CONFIG_EXECUTABLE aarch64-linux-gnu-pkg-config CACHE FILEPATH "")
 
+# libpq-dev cannot be installed for two architectures at once (each ships its
+# own pg_config), but libpq5:arm64 can, and libpq's headers (from the build
+# machine's libpq-dev) are the same for both. The link and the pkg-config file
+# that libpq-dev:arm64 would bring are made under build/deps/ instead: one
+# place for every pass over this file (CMake's own compiler checks read it in
+# scratch folders of their own).
+if(EXISTS /usr/lib/aarch64-linux-gnu/libpq.so.5 AND NOT EXISTS /usr/lib/aarch64-linux-gnu/pkgconfig/libpq.pc)
+  get_filename_component(_pzm_source ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+  set(_pzm_libpq_dir ${_pzm_source}/build/deps/arm64-libpq)
+  file(MAKE_DIRECTORY ${_pzm_libpq_dir})
+  file(CREATE_LINK /usr/lib/aarch64-linux-gnu/libpq.so.5 ${_pzm_libpq_dir}/libpq.so SYMBOLIC)
+  file(WRITE ${_pzm_libpq_dir}/libpq.pc
+    "Name: libpq\nDescription: PostgreSQL libpq library (arm64)\nVersion: 15\n"
+    "Cflags: -I/usr/include/postgresql\nLibs: -L${_pzm_libpq_dir} -lpq\n")
+  set(ENV{PKG_CONFIG_PATH} ${_pzm_libpq_dir})
+endif()
+
 # Programs (javac, the generators) come from the build machine; libraries,
 # headers and CMake package files only from the arm64 side.
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu /)

@@ -138,7 +138,8 @@ SDL_Texture* SdlRenderDevice::Resolve(const Texture& texture) {
     }
     SDL_UpdateTexture(slot.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
     slot.version = texture.version();
-    slot.opaque = true;
+    // Only the software path copies opaque pictures differently.
+    slot.opaque = software_;
     for (size_t i = 3; i < pixels.rgba.size() && slot.opaque; i += 4) slot.opaque = pixels.rgba[i] == 255;
     return slot.texture;
 }

@@ -13,5 +13,6 @@ build=${PZM_BENCH_BUILD_DIR:-build/release}
 cmake --preset release -B "$build" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target pzm_server_bench pzm_server pzm_hello_server
 "$build/tools/loadtest/pzm_server_bench" --record docs/server-performance.md "$@"
+echo >>docs/server-performance.md
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end ($(nproc) cores)" >>docs/server-performance.md
 echo "wrote docs/server-performance.md"

@@ -21,7 +21,8 @@ int Serve(const server::ServerOptions& options) {
     std::string error;
     auto store = server::GameStore::Open(options.dbPath, error);
     if (!store) {
-        base::DebugLog(base::Format("pzm_server: cannot open {0}: {1}", server::DisplayLocation(options.dbPath), error));
+        base::DebugLog(
+            base::Format("pzm_server: cannot open {0}: {1}", server::DisplayLocation(options.dbPath), error));
         return 1;
     }
     server::GameServer http(options, *store);

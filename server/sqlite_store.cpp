@@ -85,8 +85,8 @@ bool Migrate(SqliteDb& db, std::string& error) {
         current = static_cast<std::size_t>(version.ColumnInt(0));
     }  // finalized: a statement still open would keep the tables locked
     for (std::size_t step = current; step < std::size(kMigrations); ++step) {
-        const std::string sql = base::Format("BEGIN IMMEDIATE;{0}PRAGMA user_version = {1};COMMIT;",
-                                             kMigrations[step], step + 1);
+        const std::string sql =
+            base::Format("BEGIN IMMEDIATE;{0}PRAGMA user_version = {1};COMMIT;", kMigrations[step], step + 1);
         if (!db.Execute(sql.c_str(), error)) {
             std::string ignored;
             db.Execute("ROLLBACK", ignored);
@@ -125,8 +125,8 @@ private:
 
 class SqliteStore final : public GameStore {
 public:
-    SqliteStore(std::unique_ptr<OwnerLock> lock, std::unique_ptr<SqliteDb> reader, std::unique_ptr<SqliteDb> writer,
-                std::unique_ptr<SqliteDb> checkpointer)
+    SqliteStore(std::unique_ptr<OwnerLock> lock, std::unique_ptr<SqliteDb> reader,
+                std::unique_ptr<SqliteDb> writer, std::unique_ptr<SqliteDb> checkpointer)
         : lock_(std::move(lock)),
           reader_(std::move(reader)),
           writer_(std::move(writer)),
@@ -136,7 +136,8 @@ public:
     bool Prepare(std::string& error);
 
     std::optional<GameUser> RegisterDevice(std::string_view deviceId, std::int64_t rewardLimitSeconds,
-                                           std::int64_t interstitialLimitSeconds, std::int64_t nowMs) override;
+                                           std::int64_t interstitialLimitSeconds,
+                                           std::int64_t nowMs) override;
     std::optional<GameUser> FindUser(std::int64_t userId) override;
     GrantOutcome GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,
                          std::int64_t nowMs) override;
@@ -167,7 +168,7 @@ private:
     std::unordered_map<std::int64_t, GameUser> users_;
     std::unordered_map<std::string, std::int64_t> userByDevice_;
     std::unordered_map<std::int64_t, std::int64_t> lastGrants_;  // user * 4 + type -> ms or kNoGrant
-    std::unordered_map<std::string, std::int64_t> seen_;          // "n"/"s" + text -> ms
+    std::unordered_map<std::string, std::int64_t> seen_;         // "n"/"s" + text -> ms
     std::deque<std::pair<std::int64_t, std::string>> seenByAge_;
     std::int64_t nextUserId_ = 1;
     std::int64_t lastPurgeMs_ = 0;
@@ -186,7 +187,7 @@ private:
     std::deque<LogMark> marks_;
     void ForgetOldRows(std::int64_t nowMs, std::int64_t keepMs);
     std::vector<PendingWrite> queue_;
-    std::uint64_t queued_ = 0;     // sequence of the last write queued
+    std::uint64_t queued_ = 0;  // sequence of the last write queued
     // Every write up to this one is settled. Waiters sleep on the atomic
     // itself, so a commit wakes them without their taking mutex_.
     std::atomic<std::uint64_t> committed_{0};
@@ -222,7 +223,8 @@ bool SqliteStore::Prepare(std::string& error) {
     const Entry entries[] = {
         {*reader_, findDevice_,
          "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE device_id = ?1"},
-        {*reader_, findUser_, "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE id = ?1"},
+        {*reader_, findUser_,
+         "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE id = ?1"},
         {*reader_, lastGrant_, "SELECT granted_ms FROM ad_grants WHERE user_id = ?1 AND ad_type = ?2"},
         {*writer_, insertUser_,
          "INSERT INTO users (id, device_id, nickname, reward_limit, interstitial_limit, created_ms) "
@@ -289,8 +291,10 @@ const GameUser* SqliteStore::UserByIdLocked(std::int64_t userId) {
     return &users_.emplace(userId, std::move(user)).first->second;
 }
 
-std::optional<GameUser> SqliteStore::RegisterDevice(std::string_view deviceId, std::int64_t rewardLimitSeconds,
-                                                    std::int64_t interstitialLimitSeconds, std::int64_t nowMs) {
+std::optional<GameUser> SqliteStore::RegisterDevice(std::string_view deviceId,
+                                                    std::int64_t rewardLimitSeconds,
+                                                    std::int64_t interstitialLimitSeconds,
+                                                    std::int64_t nowMs) {
     std::unique_lock lock(mutex_);
     const std::string device(deviceId);
     if (auto it = userByDevice_.find(device); it != userByDevice_.end()) {
@@ -406,7 +410,8 @@ std::uint64_t SqliteStore::QueueLocked(PendingWrite write) {
 }
 
 bool SqliteStore::WaitCommitted(std::uint64_t sequence) {
-    for (std::uint64_t seen = committed_.load(); seen < sequence; seen = committed_.load()) committed_.wait(seen);
+    for (std::uint64_t seen = committed_.load(); seen < sequence; seen = committed_.load())
+        committed_.wait(seen);
     if (!everFailed_) return true;
     std::lock_guard lock(mutex_);
     for (const auto& [first, last] : failed_)
@@ -461,10 +466,12 @@ void SqliteStore::ForgetOldRows(std::int64_t nowMs, std::int64_t keepMs) {
         marks_.pop_front();
     }
     if (!old) return;
-    for (const auto& [purge, row] : {std::pair{&purgeNonces_, old->nonceRow}, std::pair{&purgeSignatures_, old->signatureRow}}) {
+    for (const auto& [purge, row] :
+         {std::pair{&purgeNonces_, old->nonceRow}, std::pair{&purgeSignatures_, old->signatureRow}}) {
         StatementUse use(*purge);
         use->Bind(1, row);
-        if (use->Step() != SQLITE_DONE) base::DebugLog("pzm_server: old replay rows not removed: " + writer_->LastError());
+        if (use->Step() != SQLITE_DONE)
+            base::DebugLog("pzm_server: old replay rows not removed: " + writer_->LastError());
     }
 }
 

@@ -50,8 +50,12 @@ std::string ExchangeOffer(PZMGame::GamePropStatus propType) {
         case PZMGame::GamePropStatus::GamePropRefreshMap: tailKey = "exchangeForReshuffle"; break;
         case PZMGame::GamePropStatus::GamePropNone: return {};
     }
+    // Looked up one after the other: each look-up asks the host and logs, and
+    // in one expression their order would be the compiler's choice.
+    const std::string watchAd = Text("exchangeWatchAd");
+    const std::string tail = Text(tailKey);
     // The second <b> is no closer: the bold runs on to the end, as it always has.
-    return "<#a82ba4><b>" + Text("exchangeWatchAd") + "<b></color>" + Text(tailKey);
+    return "<#a82ba4><b>" + watchAd + "<b></color>" + tail;
 }
 
 }  // namespace screen_texts

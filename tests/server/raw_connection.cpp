@@ -41,7 +41,8 @@ RawConnection::~RawConnection() {
 }
 
 bool RawConnection::Send(const std::string& bytes) {
-    return fd_ >= 0 && send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    return fd_ >= 0 &&
+           send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
 std::string RawConnection::Read(std::chrono::milliseconds wait) {

@@ -33,14 +33,16 @@ TEST_P(ServerCrash, AKillUnderLoadLosesNoAnsweredWrite) {
                 const std::string device = "during-" + std::to_string(n);
                 transport_.Send(Signed("appuser", AppUser(device)), [&, device](const net::HttpResult& r) {
                     const auto table = net::TableFromResult(r);
-                    if (r.status == 200 && table) registered[device] = table->at("response.userid"), ++answered;
+                    if (r.status == 200 && table)
+                        registered[device] = table->at("response.userid"), ++answered;
                 });
                 break;
             }
             case 1:
                 transport_.Send(Signed("adstatus", AdStatus(user, "1")), [&, user](const net::HttpResult& r) {
                     const auto table = net::TableFromResult(r);
-                    if (r.status == 200 && table && table->at("response.showads") == "1") granted.insert(user);
+                    if (r.status == 200 && table && table->at("response.showads") == "1")
+                        granted.insert(user);
                     answered += r.status == 200 ? 1 : 0;
                 });
                 break;
@@ -66,10 +68,12 @@ TEST_P(ServerCrash, AKillUnderLoadLosesNoAnsweredWrite) {
 
     ASSERT_TRUE(server_->Restart()) << server_->Error();
     for (const auto& [device, id] : registered) EXPECT_EQ(Register(device), id) << device;
-    for (const auto& user : granted) EXPECT_EQ(ShowAds(user, "1"), "0") << "the grant to " << user << " was lost";
+    for (const auto& user : granted)
+        EXPECT_EQ(ShowAds(user, "1"), "0") << "the grant to " << user << " was lost";
     std::map<std::string, int> stored;
     for (const auto& row : Rows("SELECT user_id FROM ad_views")) ++stored[row[0]];
-    for (const auto& [user, count] : views) EXPECT_GE(stored[user], count) << "views of " << user << " were lost";
+    for (const auto& [user, count] : views)
+        EXPECT_GE(stored[user], count) << "views of " << user << " were lost";
     EXPECT_GT(granted.size(), 0u);
     EXPECT_GT(views.size(), 0u);
 }

@@ -43,14 +43,16 @@ TEST_P(ServerLimits, SlowAndIdleClientsHoldUpNoOneAndAreCutOffAtTheDeadline) {
     const auto slow = Connect(200, 2);
     // Half trickle their headers, half their body, a byte every 200 ms each:
     // each request would take far longer than the 2 s the server allows.
-    const std::string headers = "POST /api/v1/adstatus HTTP/1.1\r\nHost: x\r\n"
-                                "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::string headers =
+        "POST /api/v1/adstatus HTTP/1.1\r\nHost: x\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n";
     const std::string withBody = headers + "Content-Length: 60\r\n\r\n";
     for (std::size_t i = 1; i < slow.size(); i += 2) slow[i]->Send(withBody);
     std::atomic<bool> done{false};
     std::thread trickle([&] {
         for (std::size_t byte = 0; !done && byte < headers.size(); ++byte) {
-            for (std::size_t i = 0; i < slow.size(); ++i) slow[i]->Send(i % 2 == 0 ? headers.substr(byte, 1) : "a");
+            for (std::size_t i = 0; i < slow.size(); ++i)
+                slow[i]->Send(i % 2 == 0 ? headers.substr(byte, 1) : "a");
             for (int pause = 0; pause < 20 && !done; ++pause) std::this_thread::sleep_for(milliseconds(10));
         }
     });
@@ -85,7 +87,8 @@ TEST_P(ServerLimits, SlowAndIdleClientsHoldUpNoOneAndAreCutOffAtTheDeadline) {
 
 TEST_P(ServerLimits, OneAddressGetsSoManyConnectionsAndNoMore) {
     std::vector<std::unique_ptr<RawConnection>> held;
-    for (int i = 0; i < 64; ++i) held.push_back(std::make_unique<RawConnection>(server_->Port(), "127.0.3.1"));
+    for (int i = 0; i < 64; ++i)
+        held.push_back(std::make_unique<RawConnection>(server_->Port(), "127.0.3.1"));
     RawConnection extra(server_->Port(), "127.0.3.1");
     const std::string answer = extra.Read(milliseconds(3000));
     EXPECT_EQ(answer.rfind("HTTP/1.1 429", 0), 0u) << answer;

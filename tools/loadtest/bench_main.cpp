@@ -44,13 +44,20 @@ bool ParseArgs(int argc, char** argv, Args& args) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) return false;
         const std::string value = argv[++i];
-        if (flag == "--seconds") args.seconds = std::clamp(std::atoi(value.c_str()), 1, 120);
-        else if (flag == "--threads") args.threads = std::clamp(std::atoi(value.c_str()), 1, 64);
-        else if (flag == "--concurrency") args.concurrency = std::clamp(std::atoi(value.c_str()), 1, 256);
-        else if (flag == "--server-cores") args.serverCores = std::clamp(std::atoi(value.c_str()), 1, 32);
-        else if (flag == "--record") args.record = value;
-        else if (flag == "--only") args.only = value;
-        else return false;
+        if (flag == "--seconds")
+            args.seconds = std::clamp(std::atoi(value.c_str()), 1, 120);
+        else if (flag == "--threads")
+            args.threads = std::clamp(std::atoi(value.c_str()), 1, 64);
+        else if (flag == "--concurrency")
+            args.concurrency = std::clamp(std::atoi(value.c_str()), 1, 256);
+        else if (flag == "--server-cores")
+            args.serverCores = std::clamp(std::atoi(value.c_str()), 1, 32);
+        else if (flag == "--record")
+            args.record = value;
+        else if (flag == "--only")
+            args.only = value;
+        else
+            return false;
     }
     return true;
 }
@@ -113,8 +120,8 @@ struct Measure {
 };
 
 // Starts `instances` servers, loads them for the plan's time, stops them.
-Measure Run(const std::filesystem::path& binary, const std::vector<std::string>& databases, const Layout& layout,
-            const Args& args, const std::filesystem::path& scratch) {
+Measure Run(const std::filesystem::path& binary, const std::vector<std::string>& databases,
+            const Layout& layout, const Args& args, const std::filesystem::path& scratch) {
     std::vector<std::unique_ptr<server::ServerProcess>> servers;
     loadtest::LoadPlan plan;
     plan.keys = net::DefaultNetSettings().keys;
@@ -152,9 +159,10 @@ std::string Figure(const Measure& measure) {
 int main(int argc, char** argv) {
     Args args;
     if (!ParseArgs(argc, argv, args)) {
-        std::fputs("usage: pzm_server_bench [--seconds S] [--threads T] [--concurrency C] [--server-cores N] "
-                   "[--record FILE]\n",
-                   stderr);
+        std::fputs(
+            "usage: pzm_server_bench [--seconds S] [--threads T] [--concurrency C] [--server-cores N] "
+            "[--record FILE]\n",
+            stderr);
         return 2;
     }
     const Layout layout = Plan(args.serverCores);
@@ -178,24 +186,26 @@ int main(int argc, char** argv) {
             for (std::size_t i = 0; i < instances && problem.empty(); ++i) {
                 if (!postgres) {
                     // One file each: a SQLite file belongs to one server, nothing is shared.
-                    databases.push_back((scratch / ("bench-" + std::to_string(instances) + "-" +
-                                                    std::to_string(i) + ".db"))
-                                            .string());
+                    databases.push_back(
+                        (scratch / ("bench-" + std::to_string(instances) + "-" + std::to_string(i) + ".db"))
+                            .string());
                 } else if (databases.empty()) {
                     databases.push_back(cluster->CreateDatabase(problem));
                 } else {
                     databases.push_back(databases.front());  // both on one database
                 }
             }
-            const Measure base = problem.empty() ? Run(hello, databases, layout, args, scratch) : Measure{0, problem};
-            const Measure mine = problem.empty() ? Run(ours, databases, layout, args, scratch) : Measure{0, problem};
+            const Measure base =
+                problem.empty() ? Run(hello, databases, layout, args, scratch) : Measure{0, problem};
+            const Measure mine =
+                problem.empty() ? Run(ours, databases, layout, args, scratch) : Measure{0, problem};
             failed = failed || !mine.problem.empty() || !base.problem.empty();
             char ratio[32] = "—";
             if (base.perSecond > 0 && mine.perSecond > 0)
                 std::snprintf(ratio, sizeof(ratio), "%.2fx", mine.perSecond / base.perSecond);
             const std::string store = postgres ? "PostgreSQL, one database" : "SQLite, a file each";
-            const std::string line = "| " + store + " | " + std::to_string(instances) + " | " + Figure(mine) + " | " +
-                                     Figure(base) + " | " + ratio + " |";
+            const std::string line = "| " + store + " | " + std::to_string(instances) + " | " + Figure(mine) +
+                                     " | " + Figure(base) + " | " + ratio + " |";
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
             lines.push_back(line);
@@ -209,16 +219,20 @@ int main(int argc, char** argv) {
         char date[16];
         std::strftime(date, sizeof(date), "%Y-%m-%d", std::gmtime(&now));
         out << "# Game server throughput\n\n"
-            << "Written by `scripts/server-bench.sh` on " << date << ": signed \"adstatus\" requests per second on\n"
-            << "loopback for " << args.seconds << " s each, " << args.threads << " client threads with " << args.concurrency
-            << " kept-alive requests in flight each.\n"
+            << "Written by `scripts/server-bench.sh` on " << date
+            << ": signed \"adstatus\" requests per second on\n"
+            << "loopback for " << args.seconds << " s each, " << args.threads << " client threads with "
+            << args.concurrency << " kept-alive requests in flight each.\n"
             << "Each server instance is pinned to " << args.serverCores << " cores of its own"
             << (layout.clientCores.empty() ? " (too few cores here: everything shared them)" : "")
-            << ", the load tool to the cores left over; the hello-world (`pzm_hello_server`) is the same HTTP\n"
+            << ", the load tool to the cores left over; the hello-world (`pzm_hello_server`) is the same "
+               "HTTP\n"
             << "front with the same limits and threads, answering at once with no checks and no store. The\n"
-            << "PostgreSQL cluster is the benchmark's own (fsync off) and not pinned. A row of two instances\n"
+            << "PostgreSQL cluster is the benchmark's own (fsync off) and not pinned. A row of two "
+               "instances\n"
             << "spreads the client threads over both.\n\n"
-            << "| store | instances | pzm_server req/s | hello-world req/s | ratio |\n|---|---|---|---|---|\n";
+            << "| store | instances | pzm_server req/s | hello-world req/s | ratio "
+               "|\n|---|---|---|---|---|\n";
         for (const auto& line : lines) out << line << "\n";
     }
     return failed ? 1 : 0;

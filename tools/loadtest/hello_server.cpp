@@ -22,13 +22,17 @@ int main(int argc, char** argv) {
     int port = 8765;
     for (int i = 1; i + 1 < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--host") host = argv[++i];
-        else if (flag == "--port") port = std::atoi(argv[++i]);
+        if (flag == "--host")
+            host = argv[++i];
+        else if (flag == "--port")
+            port = std::atoi(argv[++i]);
     }
-    const server::HttpReply hello{200, "application/json",
-                                  R"({"response":{"nickname":"PZM100001","userid":1,"showads":1,"msg":"ok"}})"};
-    server::HttpServer http(server::ServerHttpLimits(server::ServerOptions{}),
-                            [&hello](const server::HttpRequestIn&) { return hello; }, &server::TransportRefusal);
+    const server::HttpReply hello{
+        200, "application/json",
+        R"({"response":{"nickname":"PZM100001","userid":1,"showads":1,"msg":"ok"}})"};
+    server::HttpServer http(
+        server::ServerHttpLimits(server::ServerOptions{}),
+        [&hello](const server::HttpRequestIn&) { return hello; }, &server::TransportRefusal);
     std::string error;
     if (!http.Bind(host, port, error)) {
         std::fprintf(stderr, "pzm_hello_server: %s\n", error.c_str());

@@ -6,7 +6,12 @@
 //
 // Input: one byte of choices, then "token\nsignature\ntimestamp\nnonce\nbody".
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,11 +25,21 @@
 namespace {
 constexpr std::int64_t kNowMs = 1'800'000'000'000;
 
+// One throw-away database per fuzzing process, removed at exit.
 server::GameStore& Store() {
+    static const std::string* const file = [] {
+        auto* path = new std::string(
+            (std::filesystem::temp_directory_path() / ("pzm-fuzz-server-" + std::to_string(getpid()) + ".db"))
+                .string());
+        std::atexit([] {
+            for (const char* suffix : {"", "-wal", "-shm", ".lock"}) std::remove((*file + suffix).c_str());
+        });
+        return path;
+    }();
     static const std::unique_ptr<server::GameStore> store = [] {
         std::string error;
-        auto opened = server::GameStore::Open(":memory:", error);
-        if (!opened) fuzz::Fail("the in-memory store does not open");
+        auto opened = server::GameStore::Open(*file, error);
+        if (!opened) fuzz::Fail("the store does not open");
         return opened;
     }();
     return *store;

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ std::string Resources::FullPath(std::string_view path) { return Paths::Combine(R
 void Resources::Clear() {
     Registry().cache.clear();
     Registry().inUse.clear();
+    Registry().graced.clear();
     Registry().reportedMissing.clear();
 }
 
@@ -29,7 +31,10 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     auto key = std::make_pair(type, std::string(path));
     if (auto it = reg.cache.find(key); it != reg.cache.end()) return it->second;
     if (auto it = reg.inUse.find(key); it != reg.inUse.end()) {
-        if (std::shared_ptr<void> held = it->second.lock()) return held;
+        if (std::shared_ptr<void> held = it->second.lock()) {
+            reg.graced.emplace_back(Time::frameCount(), held);
+            return held;
+        }
         reg.inUse.erase(it);
     }
 
@@ -46,10 +51,16 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     }
     if (auto keep = reg.keep.find(type); keep != reg.keep.end() && keep->second == Keep::WhileUsed) {
         reg.inUse[std::move(key)] = loaded;
+        reg.graced.emplace_back(Time::frameCount(), loaded);
     } else {
         reg.cache.emplace(std::move(key), loaded);
     }
     return loaded;
+}
+
+void Resources::EndGrace(uint64_t frame) {
+    auto& graced = Registry().graced;
+    while (!graced.empty() && graced.front().first + kGraceFrames < frame) graced.pop_front();
 }
 
 void Resources::AddErased(std::type_index type, std::string path, std::shared_ptr<void> object) {

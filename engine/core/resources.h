@@ -2,7 +2,9 @@
 // Resources by path without extension ("Images/Icons/Game/Tile/VRBTile"),
 // cached per type and path for the life of the Runtime, or, for types
 // registered with Keep::WhileUsed (pictures), only while something holds
-// them: a scene's pictures are not kept decoded once no scene shows them.
+// them and for a grace of two seconds' frames after their last load (so a
+// list rebuilt or a popup reopened does not decode them again): a scene's
+// pictures are not kept decoded long once no scene shows them.
 //
 // Core only keeps the registry: the graphics and audio modules register a
 // loader per type (Sprite, Material, AudioClip, Font...). A loader receives the
@@ -12,6 +14,8 @@
 // resource logs once per path and returns nullptr (not cached, so it may
 // appear later).
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,6 +66,10 @@ public:
     static std::string FullPath(std::string_view path);
     // Drops every cached object (built-ins included).
     static void Clear();
+    // Lets go of while-used objects whose grace is over (the Runtime calls it
+    // once a frame).
+    static void EndGrace(uint64_t frame);
+    static constexpr uint64_t kGraceFrames = 120;
 
     using ErasedLoader = std::function<std::shared_ptr<void>(const std::string& path)>;
     static void RegisterErased(std::type_index type, ErasedLoader loader, Keep keep = Keep::ForRuntime);
@@ -78,6 +86,7 @@ struct ResourceRegistry {
     std::map<std::type_index, Resources::Keep> keep;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
     std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>, std::less<>> inUse;
+    std::deque<std::pair<uint64_t, std::shared_ptr<void>>> graced;  // frame of the load, object
     std::map<std::pair<std::type_index, std::string>, bool, std::less<>> reportedMissing;
 };
 

@@ -229,6 +229,22 @@ void GameSceneManager::ConnectTwoBlock(LiveBlockInfo& firstBlock, LiveBlockInfo&
 
 // --- what the session reports ------------------------------------------------------
 
+namespace {
+
+// The sound of a prop that acts (the bomb's: of arming it).
+const char* PropSound(GamePropStatus prop) {
+    switch (prop) {
+        case GamePropStatus::GamePropRefreshMap:
+            return "pzmRefresh";
+        case GamePropStatus::GamePropAutoConnect:
+            return "pzmDeleteicon";
+        default:
+            return "pzmSelectbomb";
+    }
+}
+
+}  // namespace
+
 void GameSceneManager::Show(const PlayEvents& events) {
     for (const PlayEvent& event : events) Show(event);
 }
@@ -268,10 +284,7 @@ void GameSceneManager::Show(const PlayEvent& event) {
             ShowExchangeView(event.prop);
             break;
         case Kind::PropUsed:
-            play::PlaySound(event.prop == GamePropStatus::GamePropRefreshMap    ? "pzmRefresh"
-                            : event.prop == GamePropStatus::GamePropAutoConnect ? "pzmDeleteicon"
-                                                                                : "pzmSelectbomb",
-                            gameObject());
+            play::PlaySound(PropSound(event.prop), gameObject());
             break;
         case Kind::BombArmed:
             bombArmedSince_ = engine::Time::time();

@@ -82,7 +82,6 @@ public:
     float marginTop = 0;
     float marginBottom = 0;
 
-    const BasicPlaySession<LiveBlockInfo>& session() const { return session_; }
     // The pending selection: the tile waiting for its partner, or null.
     LiveBlockInfo* preSelectedBlock();
     std::optional<GridPoint> preSelectedPoint() const { return session_.preSelected(); }

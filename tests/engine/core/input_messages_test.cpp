@@ -164,7 +164,9 @@ TEST(Resources, WhileUsedTypesAreSharedWhileHeldAndLoadedAgainAfter) {
     EXPECT_EQ(engine::Resources::Load<FakeSprite>("Images/Tile"), held);
     EXPECT_EQ(loads, 1);
     held.reset();
-    EXPECT_TRUE(watch.expired()) << "the cache alone does not keep it";
+    EXPECT_FALSE(watch.expired()) << "kept for a grace after its last load";
+    rt.Step(static_cast<int>(engine::Resources::kGraceFrames) + 2, 1.0f / 60);
+    EXPECT_TRUE(watch.expired()) << "then the cache alone does not keep it";
     EXPECT_TRUE(engine::Resources::Load<FakeSprite>("Images/Tile"));
     EXPECT_EQ(loads, 2);
 }

@@ -19,6 +19,7 @@
 #include "game/common/screen_texts.h"
 #include "game/common/screen_view.h"
 #include "game/play/board_fit.h"
+#include "game/play/removal_feel.h"
 #include "game/play/shell_services.h"
 #include "logic/board_layout.h"
 #include "logic/connection_rule.h"
@@ -262,7 +263,15 @@ void GameSceneManager::Show(const PlayEvent& event) {
     switch (event.kind) {
         case Kind::Selected:
             play::PlaySound("pzmChoose", gameObject());
-            if (cell) cell->ShowSelection(true);
+            if (cell == nullptr) break;
+            // The tap that completes a pair answers at once with a swell;
+            // the pair is still judged when its wait is over.
+            if (const auto pending = session_.preSelected(); pending && *pending != event.cell) {
+                cell->ShowSelection(false);
+                if (engine::GameObject* view = cell->tileView()) removal_feel::AnswerPulse(*view, cell->TileScale());
+            } else {
+                cell->ShowSelection(true);
+            }
             break;
         case Kind::Cancelled:
             play::PlaySound("pzmCancelBlock", gameObject());
@@ -314,17 +323,24 @@ void GameSceneManager::Show(const PlayEvent& event) {
 }
 
 // The line starts from the first tile and its burst sits where that tile
-// was; both views go a moment later.
+// was; both tiles pop, and the pair's score rises from between them.
 void GameSceneManager::ShowPairRemoved(const PlayEvent& event) {
     LiveBlockInfo* first = cellAt(event.cell);
     LiveBlockInfo* second = cellAt(event.other);
     if (first == nullptr || second == nullptr) return;
     engine::GameObject* firstView = first->tileView();
     const engine::Vec3 burst = firstView ? firstView->position() : first->cellCentre();
-    first->BlockDestroy(0.01f);
-    second->BlockDestroy(0.01f);
+    const engine::Vec3 between = (first->cellCentre() + second->cellCentre()) * 0.5f;
+    for (LiveBlockInfo* tile : {first, second}) {
+        if (engine::GameObject* view = tile->tileView()) {
+            removal_feel::PopAway(*view);
+            effects_.emplace_back(view);
+        }
+        tile->BlockDestroy(removal_feel::kPopSeconds);
+    }
     drawAnimationLine(event.path);
     if (firstView != nullptr) ExplosionAt(burst);
+    removal_feel::FloatScore(between, CellWidth());
     BoardChanged();
     UpdateGameUI();
 }

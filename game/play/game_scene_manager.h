@@ -149,7 +149,11 @@ public:
                                     engine::ObjectRef lineObject);
     static engine::Color ToColor(std::string color);
     void PlayShakeAnimation();
+    // The burst at a point, sized to the board's cells so it reads on every
+    // board size.
     void ExplosionAt(engine::Vec3 position);
+    // A removal's line, bursts or popping tiles are still on screen.
+    bool EffectsRunning();
     std::vector<engine::Vec3> LineVertices(const PointPath& lineList) const;
 
     // --- ads ----------------------------------------------------------------------
@@ -179,6 +183,8 @@ private:
     void ShowBombedTile(GridPoint point);
     void UseProp(GamePropStatus prop);
     void OpenResultPopup(const engine::Template& source, bool win);
+    engine::Coroutine OpenWinPopupAfterEffects();
+    float CellWidth() const;
     void ShowGameScenePopup(engine::GameObject* popup);
     void LeaveUnplayableLevel();
     engine::Coroutine LeaveAfterToast();
@@ -201,6 +207,8 @@ private:
     float bombArmedSince_ = 0;
     std::optional<GridPoint> cursor_;
     engine::ObjectRef cursorView_;
+    // The removals' lines, bursts and popping tiles: the win popup waits for them.
+    std::vector<engine::ObjectRef> effects_;
 };
 
 }  // namespace PZMGame

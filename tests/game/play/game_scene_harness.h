@@ -154,6 +154,13 @@ public:
         return top ? top->name : std::string();
     }
 
+    // Steps frames until the popup named `name` is on top (the win popup
+    // waits for the last removal's effects), two seconds at most.
+    bool WaitForPopup(const std::string& name) {
+        for (int i = 0; i < 120 && TopPopupName() != name; ++i) Frames(1);
+        return TopPopupName() == name;
+    }
+
     int SoundCount(const std::string& name) const {
         return static_cast<int>(
             std::count_if(engine::SoundLog::entries().begin(), engine::SoundLog::entries().end(),

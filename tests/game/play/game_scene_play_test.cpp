@@ -178,10 +178,16 @@ TEST_F(GameSceneTest, ClearingTheBoardWinsWithStarsAndStoresTheResult) {
     manager()->playTime = manager()->targetPlayTime * 0.7f;
     PlayPair(plan.back());
     Frames(2);
+    // Play stops and the win is stored at once; its popup waits until the
+    // last line and its bursts are over.
     EXPECT_EQ(manager()->gameStatus, GameStatus::Popup);
-    EXPECT_EQ(TopPopupName(), "GameWinPopup");
+    EXPECT_EQ(TopPopupName(), "");
+    EXPECT_NE(engine::GameObject::Find("lineAnimation"), nullptr);
     const int score = static_cast<int>(plan.size()) * 200;
     EXPECT_EQ(manager()->currentScore, score);
+    ASSERT_TRUE(WaitForPopup("GameWinPopup"));
+    EXPECT_EQ(engine::GameObject::Find("lineAnimation"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Explosion"), nullptr);
 
     const auto saved = GameDataManager::BaseMapInfoByLevels(2);
     ASSERT_TRUE(saved);
@@ -227,8 +233,7 @@ TEST_F(GameSceneTest, ResultPopupButtonsRestartGoOnOrReturnToTheMap) {
         EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 2);
         Wait(0.6f);  // the closing popup's background still takes taps
         for (const TilePair& pair : PlanClearingPairs()) PlayPair(pair);
-        Frames(2);
-        ASSERT_EQ(TopPopupName(), "GameWinPopup");
+        ASSERT_TRUE(WaitForPopup("GameWinPopup"));
         Wait(0.5f);
         Press(c.button);
         Frames(2);

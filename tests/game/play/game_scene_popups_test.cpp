@@ -145,10 +145,8 @@ TEST_F(GameSceneTest, WinningTheLastLevelOffersNoNextLevel) {
         ASSERT_TRUE(GameDataManager::UpdateMapInfo(OnePairBoard(level)));
         StartLevel(level);
         PlayPair({{0, 0}, {1, 0}});
-        Frames(2);
+        ASSERT_TRUE(WaitForPopup("GameWinPopup"));
         engine::GameObject* popup = GameCommon::TopPopup();
-        ASSERT_NE(popup, nullptr);
-        ASSERT_EQ(popup->name, "GameWinPopup");
         EXPECT_EQ(popup->FindChild("NextBtn")->activeSelf(), level < 90);
         if (level < 90) continue;
         // The two buttons left sit evenly about the middle.

@@ -47,17 +47,7 @@ bool IsPlayableBoard(const MapInfo& board) {
 
 void GameSceneManager::Awake() {
     ApplyCameraView();
-    // The bars are read before the first frame's layout pass: lay their
-    // canvases out for this screen first.
-    for (const engine::ObjectRef& bar : {topBar, bottomBar})
-        if (auto* canvas = bar ? bar->GetComponentInParent<engine::Canvas>() : nullptr)
-            canvas->Layout(engine::Camera::main());
-    if (auto* top = topBar ? topBar->GetComponent<engine::RectTransform>() : nullptr)
-        marginTop = GetWorldRect(*top).y;
-    if (auto* bottom = bottomBar ? bottomBar->GetComponent<engine::RectTransform>() : nullptr) {
-        const Rect rect = GetWorldRect(*bottom);
-        marginBottom = rect.y + rect.height - rect.height;
-    }
+    ReadBarMargins();
     if (engine::GameObject* pause = engine::GameObject::Find("PauseBtn"))
         if (auto* button = pause->GetComponentInChildren<engine::Button>(true)) {
             engine::Ref<GameSceneManager> self(this);
@@ -73,6 +63,50 @@ void GameSceneManager::Awake() {
 }
 
 void GameSceneManager::ApplyCameraView() { SetCameraView(ScreenCameraView()); }
+
+void GameSceneManager::ReadBarMargins() {
+    // Read before a frame's own layout pass: lay the bars' canvases out for
+    // this screen first.
+    for (const engine::ObjectRef& bar : {topBar, bottomBar})
+        if (auto* canvas = bar ? bar->GetComponentInParent<engine::Canvas>() : nullptr)
+            canvas->Layout(engine::Camera::main());
+    if (auto* top = topBar ? topBar->GetComponent<engine::RectTransform>() : nullptr)
+        marginTop = GetWorldRect(*top).y;
+    if (auto* bottom = bottomBar ? bottomBar->GetComponent<engine::RectTransform>() : nullptr) {
+        const Rect rect = GetWorldRect(*bottom);
+        marginBottom = rect.y + rect.height - rect.height;
+    }
+}
+
+void GameSceneManager::LayOutBoard() {
+    laidOutFor_ = CurrentCameraView();
+    layoutView_ = FitBoardView(laidOutFor_, mapInfo, marginTop, marginBottom);
+    const BlockRows laidOut =
+        BlockInfoListByBaseInfo(layoutView_, mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom);
+    for (size_t y = 0; y < laidOut.size() && y < m_blockInfoList.size(); ++y)
+        for (size_t x = 0; x < laidOut[y].size() && x < m_blockInfoList[y].size(); ++x) {
+            LiveBlockInfo& cell = m_blockInfoList[y][x];
+            cell.rect = laidOut[y][x].rect;
+            cell.paddingWidth = laidOut[y][x].paddingWidth;
+            if (engine::GameObject* view = cell.tileView()) {
+                view->SetPosition(cell.cellCentre());
+                const float scale = cell.TileScale();
+                view->localScale = {scale, scale, view->localScale.z};
+            }
+        }
+    UpdateCursorView();
+}
+
+void GameSceneManager::FollowViewChanges() {
+    const CameraView& now = CurrentCameraView();
+    if (now.screenWidth == laidOutFor_.screenWidth && now.screenHeight == laidOutFor_.screenHeight &&
+        now.orthographicSize == laidOutFor_.orthographicSize)
+        return;
+    base::DebugLog(base::Format("level {0} laid out again for {1}x{2}", gameLevels, now.screenWidth,
+                                now.screenHeight));
+    ReadBarMargins();
+    LayOutBoard();
+}
 
 Rect GameSceneManager::GetWorldRect(const engine::RectTransform& rect) {
     engine::Vec3 corners[4];
@@ -96,7 +130,8 @@ void GameSceneManager::InitGameData() {
         base::DebugLog(base::Format("level {0} has no playable board", gameLevels));
         return;
     }
-    layoutView_ = FitBoardView(CurrentCameraView(), *board, marginTop, marginBottom);
+    laidOutFor_ = CurrentCameraView();
+    layoutView_ = FitBoardView(laidOutFor_, *board, marginTop, marginBottom);
     if (layoutView_.screenWidth != CurrentCameraView().screenWidth)
         base::DebugLog(base::Format("level {0} is laid out {1} pixels wide to fit between the bars",
                                     gameLevels, layoutView_.screenWidth));
@@ -209,6 +244,7 @@ void GameSceneManager::FillBlockToScene(bool isUpdate) {
 // --- frame step ------------------------------------------------------------------
 
 void GameSceneManager::Update() {
+    if (boardReady_) FollowViewChanges();
     CheckGameStatus();
     HandleKeyboard();
     const bool running = session_.running();

@@ -189,6 +189,14 @@ private:
     void LeaveUnplayableLevel();
     engine::Coroutine LeaveAfterToast();
     void ApplyCameraView();
+    // The bars' edges in world units, read from their laid-out canvases.
+    void ReadBarMargins();
+    // Lays the board out for the current view: cell rectangles (and so the
+    // taps' hit-testing and the lines), tile positions and sizes, the
+    // keyboard highlight. The same rule as at the start of a level.
+    void LayOutBoard();
+    // Lays the board out again when the view has changed since the last time.
+    void FollowViewChanges();
     void SetGoalSlot(int slot, const std::vector<std::string>* entry);
     void BoardChanged();
     void UpdateStuckCue();
@@ -199,6 +207,7 @@ private:
     bool CloseTopPopup();
 
     CameraView layoutView_;
+    CameraView laidOutFor_;  // the camera view the board was last laid out for
     bool boardReady_ = false;
     bool boardDrawn_ = false;
     bool boardDirty_ = true;

@@ -90,6 +90,20 @@ public:
         SetDataFolders({".", "."});
     }
 
+    // A new output size, as a resized window gives: the scene stays, the
+    // next frame sees the new screen.
+    bool Resize(int width, int height) {
+        std::unique_ptr<engine::RenderDevice> device = engine::sdl::CreateSurfaceDevice(width, height);
+        if (!device) return false;
+        renderer_.reset();
+        device_ = std::move(device);
+        renderer_ = std::make_unique<engine::SceneRenderer>(*runtime_, *device_);
+        runtime_->SetRenderer(nullptr);
+        width_ = width;
+        height_ = height;
+        return true;
+    }
+
     void SetDeviceLanguage(std::string code) {
         if (ownDesktop_) ownDesktop_->SetLanguage(std::move(code));
     }

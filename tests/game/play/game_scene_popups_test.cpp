@@ -139,6 +139,33 @@ MapInfo OnePairBoard(int level) {
     return board;
 }
 
+// The stars come in one by one after the win popup opens, and are all in
+// place when the interstitial is asked for, so the ad never covers them
+// half drawn.
+TEST_F(GameSceneTest, TheWinPopupsStarsAreInPlaceBeforeTheInterstitial) {
+    ASSERT_TRUE(GameDataManager::UpdateMapInfo(OnePairBoard(6)));
+    StartLevel(6);
+    const GameSceneAdHooks installed = CurrentGameSceneAdHooks();
+    std::vector<float> starScalesWhenAsked;
+    SetGameSceneAdHooks({[&](const std::string&) {
+                             for (int star = 1; star <= 3; ++star)
+                                 starScalesWhenAsked.push_back(
+                                     engine::GameObject::Find("GameWinPopup/Content/Stars/Star " + std::to_string(star))
+                                         ->localScale.x);
+                         },
+                         [] {}});
+    PlayPair({{0, 0}, {1, 0}});
+    ASSERT_TRUE(WaitForPopup("GameWinPopup"));
+    Frames(2);
+    EXPECT_LT(engine::GameObject::Find("GameWinPopup/Content/Stars/Star 3")->localScale.x, 0.5f)
+        << "the last star still to come";
+    Wait(GamePopStatus::kStarsShownAfter);
+    EXPECT_TRUE(starScalesWhenAsked.empty()) << "the ad comes after the stars";
+    Wait(1.0f);
+    EXPECT_EQ(starScalesWhenAsked, (std::vector<float>{1, 1, 1}));
+    SetGameSceneAdHooks(installed);
+}
+
 TEST_F(GameSceneTest, WinningTheLastLevelOffersNoNextLevel) {
     for (const int level : {89, 90}) {
         SCOPED_TRACE(level);

@@ -121,12 +121,12 @@ GameObject* PausePopup() {
     auto* texts = root->AddComponent<SuspendPopupObject>();
     GameObject* title = Node("Title", root, kCentre, {0, 364}, {600, 110});
     texts->titleLabel = AddLabel(title, "", {64, Color::white(), true});
-    AddLabel(Node("SuspendCaption", root, kCentre, {0, 245}, {660, 60}), Text("pauseCount"), {40, kSoftInk, true});
+    AddLabel(Node("SuspendCaption", root, kCentre, {0, 218}, {660, 60}), Text("pauseCount"), {40, kSoftInk, true});
     // The background copy of the count sits a little down and right: a soft
     // shadow under the number.
-    GameObject* bgNumber = Node("SuspendBgNum", root, kCentre, {10, 120}, {600, 200});
+    GameObject* bgNumber = Node("SuspendBgNum", root, kCentre, {10, 80}, {600, 200});
     texts->suspendBgNumLabel = AddLabel(bgNumber, "", {150, Color(kInk.r, kInk.g, kInk.b, 0.2f), true});
-    GameObject* number = Node("SuspendNum", root, kCentre, {0, 130}, {600, 200});
+    GameObject* number = Node("SuspendNum", root, kCentre, {0, 90}, {600, 200});
     texts->suspendNumLabel = AddLabel(number, "", {150, kInk, true});
 
     engine::Ref<GamePopup> pauseRef(pause);
@@ -135,11 +135,11 @@ GameObject* PausePopup() {
         closePopup();
     };
     engine::Label* caption = nullptr;
-    CaptionButton("ContinueBtn", root, {0, -40}, "Images/UI/Buttons/WideGreen", "", close, &caption);
+    CaptionButton("ContinueBtn", root, {0, -75}, "Images/UI/Buttons/WideGreen", "", close, &caption);
     texts->continueLabel = caption;
-    ActionButton("RestartBtn", root, {-150, -250}, "Images/UI/Buttons/Restart", Text("restart"),
+    ActionButton("RestartBtn", root, {-150, -270}, "Images/UI/Buttons/Restart", Text("restart"),
                  [] { SceneTransitionAnimation::LoadLevel("GameScene"); });
-    ActionButton("MenuBtn", root, {150, -250}, "Images/UI/Buttons/Menu", Text("menu"),
+    ActionButton("MenuBtn", root, {150, -270}, "Images/UI/Buttons/Menu", Text("menu"),
                  [] { SceneTransitionAnimation::LoadLevel("LevelScene"); });
     PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close", close);
     return root;

@@ -1,8 +1,11 @@
 #include "app/game_setup.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 
 #include "base/log.h"
@@ -10,6 +13,7 @@
 #include "engine/core/paths.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
+#include "game/common/save_alert_toast.h"
 #include "game/common/screen_texts.h"
 #include "game/online/online_settings.h"
 #include "host/desktop/browser_pages.h"
@@ -68,8 +72,15 @@ void StartLog(const Folders& folders) {
     const fs::path file = target.empty() ? fs::path(folders.data) / "pzm.log" : fs::path(target);
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
+    // The last run's log explains what this run finds (a file kept aside, a
+    // crash), so it is kept as pzm.log.1 rather than written over.
+    if (fs::is_regular_file(file, ignored)) fs::rename(file, file.string() + ".1", ignored);
     auto out = std::make_shared<std::ofstream>(file, std::ios::trunc);
-    if (!*out) return;
+    if (!*out) {
+        std::cerr << "pzm: the log " << file.string() << " cannot be opened (" << std::strerror(errno)
+                  << "); logging is off\n";
+        return;
+    }
     base::SetLogSink([out](std::string_view line) { *out << line << '\n' << std::flush; });
 }
 
@@ -87,6 +98,7 @@ void PrepareGame(const Folders& folders, const Options& options) {
     host::InstallBrowserPages(*desktop, [] { return online::CurrentNetSettings().siteBase; });
     host::InstallHost(std::move(desktop));
     content::RegisterAll();
+    PZMGame::InstallSaveAlertToast();
 }
 
 void LoadFirstScene(const Options& options) {

@@ -27,7 +27,8 @@ void PrepareGame(const Folders& folders, const Options& options);
 void LoadFirstScene(const Options& options);
 
 // Where the debug log goes: PZM_LOG=stderr, PZM_LOG=<file>, or by default
-// "pzm.log" in the data folder (rewritten each run).
+// "pzm.log" in the data folder. The previous run's log is kept as the same
+// name + ".1"; a log that cannot be opened says so once on standard error.
 void StartLog(const Folders& folders);
 
 }  // namespace pzm

@@ -1,4 +1,5 @@
 // pzm: the desktop game, in a window or headless from a script.
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -63,6 +64,9 @@ int RunWindow(const pzm::Options& options, const pzm::Folders& folders) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past a file-size limit must fail with an error the file layer
+    // logs and survives, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const pzm::ParsedOptions parsed = pzm::ParseOptions(args);
     if (!parsed.error.empty()) {

@@ -3,7 +3,6 @@
 #include <variant>
 
 #include "app/json_writer.h"
-#include "base/atomic_file.h"
 #include "base/key_value_store.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
@@ -103,11 +102,8 @@ void WriteWidgets(JsonWriter& json) {
 
 void WritePrefs(JsonWriter& json) {
     json.Key("prefs").BeginObject();
-    base::KeyValueStore::Values values;
-    // The store rewrites its file on every change, so the file is its state.
-    if (auto bytes = base::ReadFileBytes(PZMGame::PlayerPrefs().file()))
-        base::KeyValueStore::Decode(*bytes, values);
-    for (const auto& [key, value] : values) {
+    // What the game holds, which is also what it stored unless a write failed.
+    for (const auto& [key, value] : PZMGame::PlayerPrefs().values()) {
         json.Key(key);
         if (const auto* number = std::get_if<std::int32_t>(&value))
             json.Int(*number);

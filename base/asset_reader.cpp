@@ -1,22 +1,18 @@
 #include "base/asset_reader.h"
 
-#include <utility>
-
-#include "base/atomic_file.h"
-
 namespace base {
 namespace {
-AssetReader& CurrentReader() {
-    static AssetReader reader;
-    return reader;
+const FileBackend*& CurrentBackend() {
+    static const FileBackend* backend = nullptr;
+    return backend;
 }
 }  // namespace
 
-std::optional<std::string> ReadAssetBytes(const std::filesystem::path& path) {
-    const AssetReader& reader = CurrentReader();
-    return reader ? reader(path) : ReadFileBytes(path);
+FileRead ReadAssetFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    const FileBackend* backend = CurrentBackend();
+    return ReadWholeFile(path, maxBytes, backend ? *backend : PlainFiles());
 }
 
-void SetAssetReader(AssetReader reader) { CurrentReader() = std::move(reader); }
+void SetAssetBackend(const FileBackend* backend) { CurrentBackend() = backend; }
 
 }  // namespace base

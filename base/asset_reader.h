@@ -3,24 +3,23 @@
 //
 // On desktop they are plain files beside the game; on Android they lie inside
 // the installed package, where only the platform's own file layer can open
-// them. The platform installs its reader once at start-up; everything that
-// reads a shipped file goes through ReadAssetBytes, so the readers themselves
+// them. The platform installs its backend once at start-up; everything that
+// reads a shipped file goes through ReadAssetFile, so the readers themselves
 // know nothing of where the bytes come from. (Files the game writes, saved
 // boards and preferences, are plain files everywhere: see atomic_file.h.)
 
+#include <cstddef>
 #include <filesystem>
-#include <functional>
-#include <optional>
-#include <string>
+
+#include "base/file_read.h"
 
 namespace base {
 
-using AssetReader = std::function<std::optional<std::string>(const std::filesystem::path& path)>;
+// The whole shipped file, read through the installed backend (see file_read.h
+// for the four outcomes).
+[[nodiscard]] FileRead ReadAssetFile(const std::filesystem::path& path, std::size_t maxBytes);
 
-// The whole content of a shipped file, or none when it cannot be read.
-std::optional<std::string> ReadAssetBytes(const std::filesystem::path& path);
-
-// Replaces the reader (an empty one restores the plain file reader).
-void SetAssetReader(AssetReader reader);
+// Replaces the backend, which must outlive its use (nullptr restores plain files).
+void SetAssetBackend(const FileBackend* backend);
 
 }  // namespace base

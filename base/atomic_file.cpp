@@ -5,8 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <system_error>
 
 #include "base/format.h"
@@ -35,26 +34,24 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-void LogFailure(const std::filesystem::path& path, std::string_view step) {
-    DebugLog(Format("could not {0} {1}: {2}", step, path.string(), std::strerror(errno)));
+WriteResult Failure(const std::filesystem::path& path, std::string_view step, int error) {
+    return {false, Format("could not {0} {1}: {2}", step, path.string(), std::strerror(error))};
+}
+
+// A fresh name beside `path` in the form RemoveLeftoverTemporaries knows.
+std::string TemporaryNameBeside(const std::filesystem::path& path, std::uint64_t salt) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = path.string() + ".tmp.";
+    std::uint64_t bits = (salt * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(::getpid());
+    for (int i = 0; i < 6; ++i, bits /= 36) name += kLetters[bits % 36];
+    return name;
 }
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+WriteResult ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::string temp = path.string() + ".tmp.XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        LogFailure(path, "create a temporary file for");
-        return false;
-    }
+    if (fd < 0) return Failure(path, "create a temporary file for", errno);
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
@@ -62,18 +59,34 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
         failure = errno;
     }
     if (!ok) {
-        errno = failure;
-        LogFailure(path, "write");
         ::unlink(temp.c_str());
-        return false;
+        return Failure(path, "write", failure);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        LogFailure(path, "replace");
+        failure = errno;
         ::unlink(temp.c_str());
-        return false;
+        return Failure(path, "replace", failure);
     }
     SyncFolder(path.parent_path());
-    return true;
+    return {true, {}};
+}
+
+WriteResult KeepCopyAs(const std::filesystem::path& path, const std::filesystem::path& copy,
+                       std::string_view bytes) {
+    for (std::uint64_t attempt = 1; attempt < 100; ++attempt) {
+        const std::string temp = TemporaryNameBeside(copy, attempt);
+        if (::link(path.c_str(), temp.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            return ReplaceFileAtomically(copy, bytes);  // a file system without hard links
+        }
+        if (::rename(temp.c_str(), copy.c_str()) != 0) {
+            const int failure = errno;
+            ::unlink(temp.c_str());
+            return Failure(copy, "replace", failure);
+        }
+        return {true, {}};
+    }
+    return Failure(copy, "find a temporary name for", EEXIST);
 }
 
 namespace {
@@ -89,9 +102,12 @@ bool IsLeftoverTemporary(const std::string& name) {
 int RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
     std::error_code error;
     int removed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error) || !IsLeftoverTemporary(entry.path().filename().string())) continue;
-        if (std::filesystem::remove(entry.path(), error)) ++removed;
+    // Stepped with an error code: a folder that cannot be listed is no reason to stop.
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored) || !IsLeftoverTemporary(entry->path().filename().string())) continue;
+        if (std::filesystem::remove(entry->path(), ignored)) ++removed;
     }
     if (removed > 0) DebugLog(Format("removed {0} temporary file(s) left by interrupted writes in {1}", removed,
                                      folder.string()));

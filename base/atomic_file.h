@@ -13,12 +13,22 @@
 
 namespace base {
 
-// The whole content of a file, or none when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+struct WriteResult {
+    bool ok = false;
+    std::string problem;  // on failure: "could not write PATH: No space left on device"
 
-// Replaces the file's content with `bytes`. On failure (logged) the old
-// content, if any, is untouched and no temporary file is left behind.
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+    explicit operator bool() const { return ok; }
+};
+
+// Replaces the file's content with `bytes`. On failure the old content, if
+// any, is untouched and no temporary file is left behind; the caller logs.
+[[nodiscard]] WriteResult ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Makes `copy` hold what `path` holds now (a hard link, or a written copy of
+// `bytes`, the content the caller knows `path` has, where links are refused),
+// replacing `copy` atomically. Used to keep the last good version of a file.
+[[nodiscard]] WriteResult KeepCopyAs(const std::filesystem::path& path, const std::filesystem::path& copy,
+                                     std::string_view bytes);
 
 // Deletes the temporary files that crashed replaces left in `folder` (names
 // ending ".tmp." and six characters); they are never read, and without this

@@ -1,11 +1,11 @@
 #include "base/key_value_store.h"
 
-#include <system_error>
-
 #include "base/atomic_file.h"
 #include "base/byte_codec.h"
+#include "base/file_read.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/save_trouble.h"
 
 namespace base {
 namespace {
@@ -15,19 +15,85 @@ constexpr std::uint8_t kIntTag = 0;
 constexpr std::uint8_t kTextTag = 1;
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+KeyValueStore::KeyValueStore(std::filesystem::path file)
+    : file_(std::move(file)), backup_(file_.string() + ".bak") {
     Load();
 }
 
 void KeyValueStore::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(file_, error)) return;
-    auto bytes = ReadFileBytes(file_);
-    if (bytes && Decode(*bytes, values_)) return;
-    values_.clear();
+    const FileRead read = ReadWholeFile(file_, kMaxFileBytes);
+    if (read.whole() && Decode(read.bytes, values_)) {
+        onDisk_ = read.bytes;
+        return;
+    }
+    if (read.outcome == ReadOutcome::Absent) {
+        if (LoadBackup()) DebugLog(Format("preferences {0} are missing; restored from {1}", file_.string(),
+                                          backup_.string()));
+        return;
+    }
+    if (read.outcome == ReadOutcome::Unreadable) {
+        held_ = true;
+        const bool restored = LoadBackup();
+        ReportSaveTrouble(file_,
+                          Format("preferences {0} are {1}; they are left as they are and the game goes on from "
+                                 "{2} in memory",
+                                 file_.string(), DescribeRead(read),
+                                 restored ? backup_.string() : std::string("first-run values")),
+                          SaveAlert::Once);
+        return;
+    }
+    const std::string fault = read.whole() ? std::string("could not be decoded") : DescribeRead(read);
     auto aside = KeepFileAside(file_);
-    DebugLog(Format("preferences {0} could not be read; starting from first-run values{1}", file_.string(),
+    const bool restored = LoadBackup();
+    DebugLog(Format("preferences {0} {1}; starting from {2}{3}", file_.string(), fault,
+                    restored ? "the last good version " + backup_.string() : std::string("first-run values"),
                     aside ? " (kept as " + aside->string() + ")" : std::string()));
+}
+
+bool KeyValueStore::LoadBackup() {
+    values_.clear();
+    const FileRead read = ReadWholeFile(backup_, kMaxFileBytes);
+    return read.whole() && Decode(read.bytes, values_);
+}
+
+// While held: true once the file can be read again, with what it holds laid
+// under the changes made meanwhile (and under nothing it lacks).
+bool KeyValueStore::ReadFileAgain() {
+    const FileRead read = ReadWholeFile(file_, kMaxFileBytes);
+    if (read.outcome == ReadOutcome::Unreadable) return false;
+    Values fromFile;
+    if (read.whole() && Decode(read.bytes, fromFile)) {
+        for (auto& [key, value] : values_)
+            if (changedWhileHeld_.contains(key) || !fromFile.contains(key)) fromFile[key] = value;
+        values_ = std::move(fromFile);
+        onDisk_ = read.bytes;
+    } else if (read.outcome != ReadOutcome::Absent) {
+        auto aside = KeepFileAside(file_);
+        DebugLog(Format("preferences {0} became readable but are damaged{1}", file_.string(),
+                        aside ? "; kept as " + aside->string() : std::string()));
+    }
+    held_ = false;
+    changedWhileHeld_.clear();
+    return true;
+}
+
+void KeyValueStore::Save() {
+    if (held_ && !ReadFileAgain()) return;
+    const std::string bytes = Encode(values_);
+    if (onDisk_) {
+        if (const WriteResult kept = KeepCopyAs(file_, backup_, *onDisk_); !kept)
+            ReportSaveTrouble(backup_, kept.problem, SaveAlert::Never);
+        else
+            ReportSaveRecovered(backup_);
+    }
+    if (const WriteResult written = ReplaceFileAtomically(file_, bytes); !written) {
+        // The value stays in memory and the next change tries the whole file again.
+        ReportSaveTrouble(file_, written.problem + "; the preferences are kept in memory until they can be",
+                          SaveAlert::Once);
+        return;
+    }
+    onDisk_ = bytes;
+    ReportSaveRecovered(file_);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
@@ -49,23 +115,26 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
-    Set(key, value);
+    Set(key, value, true);
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
+    Set(key, std::string(value), true);
 }
 
-void KeyValueStore::Set(std::string_view key, Value value) {
+void KeyValueStore::SetDefaultInt(std::string_view key, std::int32_t value) {
+    Set(key, value, false);
+}
+
+void KeyValueStore::Set(std::string_view key, Value value, bool chosen) {
     auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
     if (found == values_.end())
         values_.emplace(std::string(key), std::move(value));
     else
         found->second = std::move(value);
-    // A failed write is logged by the replace; the value stays in memory and the
-    // next change tries the whole file again.
-    ReplaceFileAtomically(file_, Encode(values_));
+    if (held_ && chosen) changedWhileHeld_.emplace(key);
+    Save();
 }
 
 std::string KeyValueStore::Encode(const Values& values) {

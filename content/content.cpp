@@ -3,7 +3,6 @@
 #include "content/templates.h"
 
 #include "content/game_scene.h"
-#include "content/online_content.h"
 #include "game/common/screen_view.h"
 
 namespace content {
@@ -11,7 +10,6 @@ namespace content {
 void RegisterAll() {
     PZMGame::FollowScreenInCameraView();
     RegisterMessageTemplate();
-    RegisterOnlineContent();
     RegisterShellPopupTemplates();
     RegisterLevelButtonTemplate();
     RegisterHomeScene();

@@ -2,8 +2,10 @@
 // caption, the popup canvas and the controller on "GameDataObject".
 #include "content/game_scene.h"
 
-#include "content/game_scene_widgets.h"
+#include <memory>
+
 #include "content/online_content.h"
+#include "content/ui_kit.h"
 #include "engine/core/animator.h"
 #include "engine/core/objects.h"
 #include "engine/core/resources.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/online/game_scene_ad_link.h"
 #include "game/play/camera_backdrop.h"
 #include "game/play/game_scene_manager.h"
 #include "game/play/narrow_screen_fit.h"
@@ -26,6 +29,7 @@ namespace PZMGame::game_scene {
 
 namespace {
 
+using namespace content;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -39,13 +43,13 @@ engine::Canvas* AddCanvas(GameObject* object, int sortingOrder) {
     return canvas;
 }
 
-// A button's action on the controller of "GameDataObject", found when the
-// button is pressed (the editor's object reference).
-std::function<void()> Call(void (GameSceneManager::*operation)()) {
-    return [operation] {
-        engine::GameObject* data = engine::GameObject::Find("GameDataObject");
-        if (GameSceneManager* target = data ? data->GetComponent<GameSceneManager>() : nullptr)
-            (target->*operation)();
+// The controller, which is made after the buttons that call it: they hold
+// this reference (the editor's object reference), set once it exists.
+using ControllerRef = std::shared_ptr<engine::Ref<GameSceneManager>>;
+
+std::function<void()> Call(const ControllerRef& controller, void (GameSceneManager::*operation)()) {
+    return [controller, operation] {
+        if (GameSceneManager* target = controller->Get()) (target->*operation)();
     };
 }
 
@@ -60,57 +64,59 @@ struct TopBarParts {
 
 void BuildInfoPill(GameObject* parent, const char* name, Anchor anchor, Vec2 position, Vec2 size,
                    engine::Label** label) {
-    GameObject* pill = Node(name, parent, anchor, position, size);
+    GameObject* pill = MakeNode(parent, name, Place::Pinned(anchor, position, size));
     AddImage(pill, "Images/UI/Game/InfoPill");
-    GameObject* text = Node("Text", pill, kStretch, {0, 2}, {-24, 0});
+    GameObject* text = MakeNode(pill, "Text", Place::Pinned(kStretch, {0, 2}, {-24, 0}));
     *label = AddLabel(text, "", {38, Color::white(), true});
 }
 
 void BuildGoals(GameObject* bar, TopBarParts& parts) {
-    GameObject* goals = Node("Goals", bar, kTopLeft, {24, -136}, {4 * 104 + 3 * 8, 200});
+    GameObject* goals = MakeNode(bar, "Goals", Place::Pinned(kTopLeft, {24, -136}, {4 * 104 + 3 * 8, 200}));
     for (int i = 0; i < 4; ++i) {
-        GameObject* slot = Node("Goal" + std::to_string(i + 1), goals, kTopLeft,
-                                {static_cast<float>(i) * 112, 0}, {104, 104});
+        GameObject* slot = MakeNode(goals, "Goal" + std::to_string(i + 1),
+                                    Place::Pinned(kTopLeft, {static_cast<float>(i) * 112, 0}, {104, 104}));
         AddImage(slot, "Images/UI/Game/GoalSlot");
-        GameObject* animal = Node("Animal", slot, kCentre, {0, 0}, {88, 88});
+        GameObject* animal = MakeNode(slot, "Animal", Place::Pinned(kCentre, {0, 0}, {88, 88}));
         parts.goalImages[static_cast<size_t>(i)] = AddImage(animal, "");
         parts.goalImages[static_cast<size_t>(i)]->preserveAspect = true;
-        GameObject* count = Node("Count", slot, kCentre, {0, -82}, {104, 52});
-        parts.goalCounts[static_cast<size_t>(i)] = AddLabel(count, "", {36, kCream, true});
+        GameObject* count = MakeNode(slot, "Count", Place::Pinned(kCentre, {0, -82}, {104, 52}));
+        parts.goalCounts[static_cast<size_t>(i)] = AddLabel(count, "", {36, palette::kCream, true});
     }
 }
 
 void BuildTimeRing(GameObject* bar) {
-    GameObject* ring = Node("TimeRing", bar, kTopRight, {-24, -124}, {200, 200});
+    GameObject* ring = MakeNode(bar, "TimeRing", Place::Pinned(kTopRight, {-24, -124}, {200, 200}));
     AddImage(ring, "Images/UI/TimeBar/TimeRingBack");
-    GameObject* fill = Node("CircleBarAnimation", ring, kStretch, {0, 0}, {0, 0});
+    GameObject* fill = MakeNode(ring, "CircleBarAnimation", Place::Pinned(kStretch, {0, 0}, {0, 0}));
     engine::Image* bar01 = AddImage(fill, "Images/UI/TimeBar/TimeRingFill");
     bar01->type = engine::ImageType::Filled;
     bar01->fillMethod = engine::FillMethod::Radial360;
     bar01->fillOrigin = engine::FillOrigin360::Top;
     bar01->fillClockwise = true;
     bar01->fillAmount = 1;
-    GameObject* clock = Node("Clock", ring, kCentre, {0, 0}, {92, 92});
+    GameObject* clock = MakeNode(ring, "Clock", Place::Pinned(kCentre, {0, 0}, {92, 92}));
     AddImage(clock, "Images/UI/TimeBar/TimeClock", Color(1, 1, 1, 0.35f));
-    GameObject* seconds = Node("Seconds", ring, kCentre, {0, 2}, {150, 90});
+    GameObject* seconds = MakeNode(ring, "Seconds", Place::Pinned(kCentre, {0, 2}, {150, 90}));
     AddLabel(seconds, "", {62, Color::white(), true});
     seconds->AddComponent<TimeRingText>();
 }
 
 GameObject* BuildRemovedCounter(GameObject* bar) {
-    GameObject* counter = Node("RemovedCount", bar, kTopRight, {-236, -146}, {176, 90});
-    GameObject* caption = Node("Caption", counter, kCentre, {0, -72}, {220, 48});
-    AddLabel(caption, "", {30, kCream, false});
+    GameObject* counter = MakeNode(bar, "RemovedCount", Place::Pinned(kTopRight, {-236, -146}, {176, 90}));
+    GameObject* caption = MakeNode(counter, "Caption", Place::Pinned(kCentre, {0, -72}, {220, 48}));
+    AddLabel(caption, "", {30, palette::kCream, false});
     AddLabel(counter, "0", {76, Color::white(), true});
     return counter;
 }
 
-TopBarParts BuildTopBar(GameObject* canvas) {
+TopBarParts BuildTopBar(GameObject* canvas, const ControllerRef& controller) {
     TopBarParts parts;
-    parts.bar = Node("TopBar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, kTopBarHeight});
+    parts.bar =
+        MakeNode(canvas, "TopBar", Place::Pinned({{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, kTopBarHeight}));
     AddImage(parts.bar, "Images/UI/Bars/TopBar", Color::white(), true);
-    PictureButton("PauseBtn", parts.bar, kTopLeft, {24, -24}, {112, 112}, "Images/UI/Buttons/Pause",
-                  Call(&GameSceneManager::GamePause));
+    MakeButton(parts.bar, "PauseBtn", "Images/UI/Buttons/Pause",
+               Place::Pinned(kTopLeft, {24, -24}, {112, 112}),
+               Call(controller, &GameSceneManager::GamePause));
     BuildInfoPill(parts.bar, "LevelPill", kTopLeft, {152, -36}, {300, 88}, &parts.level);
     BuildInfoPill(parts.bar, "ScorePill", kTopRight, {-24, -36}, {380, 88}, &parts.score);
     BuildGoals(parts.bar, parts);
@@ -123,17 +129,20 @@ TopBarParts BuildTopBar(GameObject* canvas) {
 // press it by name); "Button", "Icon" and the count badge are its pictures.
 GameObject* BuildPropButton(const char* name, GameObject* panel, float x, const char* icon,
                             std::function<void()> onClick) {
-    GameObject* prop = Node(name, panel, kCentre, {x, 12}, {190, 190});
+    GameObject* prop = MakeNode(panel, name, Place::Pinned(kCentre, {x, 12}, {190, 190}));
     AddImage(prop, "", Color::clear(), true);
     auto* button = prop->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(onClick));
-    AddImage(Node("Button", prop, kCentre, {0, 0}, {180, 180}), "Images/UI/Props/PropButton");
-    AddImage(Node("Icon", prop, kCentre, {0, 4}, {116, 116}), icon);
-    GameObject* badge = Node("CircleBg", prop, kCentre, {64, 64}, {68, 68});
-    GameObject* outer = Node("Circle", badge, kStretch, {0, 0}, {0, 0});
+    AddImage(MakeNode(prop, "Button", Place::Pinned(kCentre, {0, 0}, {180, 180})),
+             "Images/UI/Props/PropButton");
+    AddImage(MakeNode(prop, "Icon", Place::Pinned(kCentre, {0, 4}, {116, 116})), icon);
+    GameObject* badge = MakeNode(prop, "CircleBg", Place::Pinned(kCentre, {64, 64}, {68, 68}));
+    GameObject* outer = MakeNode(badge, "Circle", Place::Pinned(kStretch, {0, 0}, {0, 0}));
     AddImage(outer, "Images/UI/Props/CountBadgeOuter");
-    AddImage(Node("Circle", outer, kCentre, {0, 0}, {56, 56}), "Images/UI/Props/CountBadgeInner");
-    AddLabel(Node("Text", badge, kStretch, {0, 1}, {0, 0}), "0", {34, Color::white(), true});
+    AddImage(MakeNode(outer, "Circle", Place::Pinned(kCentre, {0, 0}, {56, 56})),
+             "Images/UI/Props/CountBadgeInner");
+    AddLabel(MakeNode(badge, "Text", Place::Pinned(kStretch, {0, 1}, {0, 0})), "0",
+             {34, Color::white(), true});
     return prop;
 }
 
@@ -144,28 +153,30 @@ struct BottomBarParts {
     GameObject* bomb = nullptr;
 };
 
-BottomBarParts BuildBottomBar(GameObject* canvas) {
+BottomBarParts BuildBottomBar(GameObject* canvas, const ControllerRef& controller) {
     BottomBarParts parts;
     // The bar's own rectangle is a thin rim lying on top of the props' panel:
     // its lower edge is where the board's band ends.
-    parts.bar = Node("BottomBar", canvas, {{0, 0}, {1, 0}, {0.5f, 0}}, {0, kBottomBarHeight}, {0, 12});
-    GameObject* panel = Node("Panel", parts.bar, {{0, 0}, {1, 0}, {0.5f, 1}}, {0, 0}, {0, kBottomBarHeight});
+    parts.bar = MakeNode(canvas, "BottomBar",
+                         Place::Pinned({{0, 0}, {1, 0}, {0.5f, 0}}, {0, kBottomBarHeight}, {0, 12}));
+    GameObject* panel = MakeNode(parts.bar, "Panel",
+                                 Place::Pinned({{0, 0}, {1, 0}, {0.5f, 1}}, {0, 0}, {0, kBottomBarHeight}));
     AddImage(panel, "Images/UI/Bars/BottomBar", Color::white(), true);
     parts.refresh = BuildPropButton("RefreshBtn", panel, -290, "Images/UI/Props/IconReshuffle",
-                                    Call(&GameSceneManager::RefreshMap));
+                                    Call(controller, &GameSceneManager::RefreshMap));
     parts.autoConnect = BuildPropButton("AutoConnectBtn", panel, 0, "Images/UI/Props/IconAutoMatch",
-                                        Call(&GameSceneManager::AutoConnnect));
+                                        Call(controller, &GameSceneManager::AutoConnnect));
     parts.bomb = BuildPropButton("UseBombBtn", panel, 290, "Images/UI/Props/IconBomb",
-                                 Call(&GameSceneManager::UseBomb));
+                                 Call(controller, &GameSceneManager::UseBomb));
     return parts;
 }
 
 // The level caption: a ribbon that pops in, holds and shrinks away; the end
 // of that animation tells the controller to show the board.
 engine::Label* BuildOpeningCaption(GameObject* canvas) {
-    GameObject* ribbon = Node("OpeningRibbon", canvas, kCentre, {0, 120}, {760, 178});
+    GameObject* ribbon = MakeNode(canvas, "OpeningRibbon", Place::Pinned(kCentre, {0, 120}, {760, 178}));
     AddImage(ribbon, "Images/UI/Popups/TitleRibbon");
-    GameObject* labelObject = Node("BeginStageLabel", ribbon, kStretch, {0, 14}, {0, 0});
+    GameObject* labelObject = MakeNode(ribbon, "BeginStageLabel", Place::Pinned(kStretch, {0, 14}, {0, 0}));
     engine::Label* label = AddLabel(labelObject, "", {88, Color::white(), true});
     auto* opening = labelObject->AddComponent<StageOpening>();
     auto* animator = ribbon->AddComponent<engine::Animator>();
@@ -209,8 +220,9 @@ void BuildGameScene() {
     AddCanvas(canvas, 0);
     // The bottom bar first: the top bar's ticking clock is then the last thing
     // of the bars drawn, and everything before it stays alike between moves.
-    BottomBarParts bottom = BuildBottomBar(canvas);
-    TopBarParts top = BuildTopBar(canvas);
+    const auto controller = std::make_shared<engine::Ref<GameSceneManager>>();
+    BottomBarParts bottom = BuildBottomBar(canvas, controller);
+    TopBarParts top = BuildTopBar(canvas, controller);
     engine::Label* opening = BuildOpeningCaption(canvas);
 
     GameObject* popupCanvas = engine::CreateObject("PopupCanvas");
@@ -219,6 +231,8 @@ void BuildGameScene() {
     // Last, so that the canvases exist when the controller reads the bars.
     GameObject* dataObject = engine::CreateObject("GameDataObject");
     auto* manager = dataObject->AddComponent<GameSceneManager>();
+    *controller = manager;
+    manager->ads = dataObject->AddComponent<online::GameSceneAdLink>();
 
     manager->topAnimationImage1 = top.goalImages[0];
     manager->topAnimationImage2 = top.goalImages[1];

@@ -1,7 +1,8 @@
 // The game scene's templates: win, lose, pause and exchange popups, and the
 // explosion burst.
 #include "content/game_scene.h"
-#include "content/game_scene_widgets.h"
+#include "content/popup_frame.h"
+#include "content/ui_kit.h"
 #include "engine/core/animator.h"
 #include "engine/core/objects.h"
 #include "engine/core/templates.h"
@@ -21,6 +22,7 @@ namespace PZMGame::game_scene {
 
 namespace {
 
+using namespace content;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -29,22 +31,16 @@ std::string Text(const char* key) {
     return PZMData::localStringByKey(key);
 }
 
-// The root every popup shares: its panel (which takes the taps that land on
-// it), the popup component and the "Open" / "Close" animation.
+// Every popup's root with its panel on it (which takes the taps that land on
+// it), and the title ribbon across the panel's header.
 GameObject* PopupRoot(const char* name, Vec2 size, const char* panel) {
-    GameObject* root = Node(name, nullptr, kCentre, {0, 0}, size);
+    GameObject* root = MakePopupRoot(name, size)->gameObject();
     AddImage(root, panel, Color::white(), true);
-    root->AddComponent<PopupObject>();
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->AddState("Open", engine::Animator::ScaleIn(0.32f));
-    animator->AddState("Close", engine::Animator::ScaleOut(0.2f));
-    animator->SetDefaultState("Open");
     return root;
 }
 
-void Title(GameObject* root, const std::string& text, float y) {
-    AddLabel(Node("Title", root, kCentre, {0, y}, {700, 110}), text, {64, Color::white(), true});
-}
+constexpr float kTitleFromTop = 44;
+constexpr Vec2 kCloseFromTopRight{-45, -45};
 
 std::function<void()> ClosePopup(GameObject* root) {
     engine::Ref<PopupObject> popup(root->GetComponent<PopupObject>());
@@ -57,9 +53,9 @@ std::function<void()> ClosePopup(GameObject* root) {
 void ActionButton(const char* name, GameObject* root, Vec2 position, const char* sprite,
                   const std::string& caption, std::function<void()> onClick) {
     engine::Button* button =
-        PictureButton(name, root, kCentre, position, {170, 170}, sprite, std::move(onClick));
-    AddLabel(Node("Caption", button->gameObject(), kCentre, {0, -118}, {220, 56}), caption,
-             {36, kSoftInk, true});
+        MakeButton(root, name, sprite, Place::Pinned(kCentre, position, {170, 170}), std::move(onClick));
+    AddLabel(MakeNode(button->gameObject(), "Caption", Place::Pinned(kCentre, {0, -118}, {220, 56})), caption,
+             {36, palette::kSoftInk, true});
 }
 
 std::function<void()> StatusAction(GamePopStatus* status, void (GamePopStatus::*action)()) {
@@ -70,12 +66,13 @@ std::function<void()> StatusAction(GamePopStatus* status, void (GamePopStatus::*
 }
 
 void Stars(GameObject* root) {
-    GameObject* content = Node("Content", root, kCentre, {0, 140}, {740, 300});
-    GameObject* stars = Node("Stars", content, kCentre, {0, 0}, {740, 300});
+    GameObject* content = MakeNode(root, "Content", Place::Pinned(kCentre, {0, 140}, {740, 300}));
+    GameObject* stars = MakeNode(content, "Stars", Place::Pinned(kCentre, {0, 0}, {740, 300}));
     const struct { float x, y, size; } places[3] = {{-210, -10, 170}, {0, 36, 220}, {210, -10, 170}};
     for (int i = 0; i < 3; ++i) {
-        GameObject* star = Node("Star " + std::to_string(i + 1), stars, kCentre, {places[i].x, places[i].y},
-                                {places[i].size, places[i].size});
+        GameObject* star =
+            MakeNode(stars, "Star " + std::to_string(i + 1),
+                     Place::Pinned(kCentre, {places[i].x, places[i].y}, {places[i].size, places[i].size}));
         AddImage(star, GamePopStatus::kStarMissed);
     }
 }
@@ -84,17 +81,18 @@ GameObject* ResultPopup(bool win) {
     GameObject* root = win ? PopupRoot("GameWinPopup", {820, 910}, "Images/UI/Popups/PanelWin")
                            : PopupRoot("GameLosePopup", {820, 820}, "Images/UI/Popups/PanelLose");
     auto* status = root->AddComponent<GamePopStatus>();
-    const float top = win ? 455 : 410;
     if (win) {
-        AddImage(Node("Ray", root, kCentre, {0, 150}, {560, 560}), "Images/UI/Popups/Ray",
+        AddImage(MakeNode(root, "Ray", Place::Pinned(kCentre, {0, 150}, {560, 560})), "Images/UI/Popups/Ray",
                  Color(1, 1, 1, 0.8f));
         Stars(root);
     }
-    Title(root, Text(win ? "winTitle" : "loseTitle"), top - 84);
+    MakeTitleRibbon(root, Text(win ? "winTitle" : "loseTitle"), kTitleFromTop);
     if (!win)
-        AddLabel(Node("Body", root, kCentre, {0, 140}, {660, 150}), Text("loseBody"), {46, kSoftInk, false});
-    GameObject* score = Node("ScoreLabel", root, kCentre, {0, win ? -60.0f : -10.0f}, {660, 100});
-    status->scoreLabel = AddLabel(score, "", {60, kInk, true});
+        AddLabel(MakeNode(root, "Body", Place::Pinned(kCentre, {0, 140}, {660, 150})), Text("loseBody"),
+                 {46, palette::kSoftInk, false});
+    GameObject* score =
+        MakeNode(root, "ScoreLabel", Place::Pinned(kCentre, {0, win ? -60.0f : -10.0f}, {660, 100}));
+    status->scoreLabel = AddLabel(score, "", {60, palette::kInk, true});
 
     const float row = win ? -250 : -200;
     if (win) {
@@ -119,44 +117,46 @@ GameObject* PausePopup() {
     GameObject* root = PopupRoot("GamePausePopup", {780, 900}, "Images/UI/Popups/PanelPause");
     auto* pause = root->AddComponent<GamePopup>();
     auto* texts = root->AddComponent<SuspendPopupObject>();
-    GameObject* title = Node("Title", root, kCentre, {0, 364}, {600, 110});
-    texts->titleLabel = AddLabel(title, "", {64, Color::white(), true});
-    AddLabel(Node("SuspendCaption", root, kCentre, {0, 218}, {660, 60}), Text("pauseCount"), {40, kSoftInk, true});
+    texts->titleLabel = MakeTitleRibbon(root, "", kTitleFromTop);
+    AddLabel(MakeNode(root, "SuspendCaption", Place::Pinned(kCentre, {0, 218}, {660, 60})),
+             Text("pauseCount"), {40, palette::kSoftInk, true});
     // The background copy of the count sits a little down and right: a soft
     // shadow under the number.
-    GameObject* bgNumber = Node("SuspendBgNum", root, kCentre, {10, 80}, {600, 200});
-    texts->suspendBgNumLabel = AddLabel(bgNumber, "", {150, Color(kInk.r, kInk.g, kInk.b, 0.2f), true});
-    GameObject* number = Node("SuspendNum", root, kCentre, {0, 90}, {600, 200});
-    texts->suspendNumLabel = AddLabel(number, "", {150, kInk, true});
+    GameObject* bgNumber = MakeNode(root, "SuspendBgNum", Place::Pinned(kCentre, {10, 80}, {600, 200}));
+    texts->suspendBgNumLabel =
+        AddLabel(bgNumber, "", {150, Color(palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.2f), true});
+    GameObject* number = MakeNode(root, "SuspendNum", Place::Pinned(kCentre, {0, 90}, {600, 200}));
+    texts->suspendNumLabel = AddLabel(number, "", {150, palette::kInk, true});
 
     engine::Ref<GamePopup> pauseRef(pause);
     std::function<void()> close = [pauseRef, closePopup = ClosePopup(root)] {
         if (GamePopup* target = pauseRef.Get()) target->Close();
         closePopup();
     };
-    engine::Label* caption = nullptr;
-    CaptionButton("ContinueBtn", root, {0, -75}, "Images/UI/Buttons/WideGreen", "", close, &caption);
-    texts->continueLabel = caption;
+    engine::Button* resume = MakeCaptionButton(root, "ContinueBtn", "Images/UI/Buttons/WideGreen",
+                                               Place::Centre({0, -75}, {420, 140}), "", 50, close);
+    texts->continueLabel = resume->gameObject()->FindChild("Text")->GetComponent<engine::Label>();
     ActionButton("RestartBtn", root, {-150, -270}, "Images/UI/Buttons/Restart", Text("restart"),
                  [] { SceneTransitionAnimation::LoadLevel("GameScene"); });
     ActionButton("MenuBtn", root, {150, -270}, "Images/UI/Buttons/Menu", Text("menu"),
                  [] { SceneTransitionAnimation::LoadLevel("LevelScene"); });
-    PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close", close);
+    MakeCloseButton(root, kCloseFromTopRight, close);
     return root;
 }
 
-// The content component arrives with the ads code; the game scene installs
-// it on each new popup (GameSceneManager::SetExchangeInstaller), and it binds
-// "WatchAdBtn" and writes "NoticeLabel".
+// The content component arrives with the ads code: the game scene has its
+// ads link install it on each new popup (GameSceneAds::InstallExchange), and
+// it binds "WatchAdBtn" and writes "NoticeLabel".
 GameObject* ExchangePopup() {
     GameObject* root = PopupRoot("GameExchangePopup", {780, 740}, "Images/UI/Popups/PanelExchange");
-    Title(root, Text("exchangeTitle"), 284);
-    AddImage(Node("VideoBadge", root, kCentre, {0, 120}, {150, 150}), "Images/UI/Props/VideoBadge");
-    AddLabel(Node("NoticeLabel", root, kCentre, {0, -40}, {660, 160}), Text("exchangeBody"),
-             {46, kSoftInk, false});
-    CaptionButton("WatchAdBtn", root, {0, -220}, "Images/UI/Buttons/WideOrange", Text("shopWatchVideo"), {});
-    PictureButton("CloseBtn", root, kTopRight, {10, 10}, {110, 110}, "Images/UI/Buttons/Close",
-                  ClosePopup(root));
+    MakeTitleRibbon(root, Text("exchangeTitle"), kTitleFromTop);
+    AddImage(MakeNode(root, "VideoBadge", Place::Pinned(kCentre, {0, 120}, {150, 150})),
+             "Images/UI/Props/VideoBadge");
+    AddLabel(MakeNode(root, "NoticeLabel", Place::Pinned(kCentre, {0, -40}, {660, 160})),
+             Text("exchangeBody"), {46, palette::kSoftInk, false});
+    MakeCaptionButton(root, "WatchAdBtn", "Images/UI/Buttons/WideOrange",
+                      Place::Centre({0, -220}, {420, 140}), Text("shopWatchVideo"), 50);
+    MakeCloseButton(root, kCloseFromTopRight);
     return root;
 }
 

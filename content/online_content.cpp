@@ -15,7 +15,6 @@
 #include "game/online/game_shop.h"
 #include "game/online/link_opener.h"
 #include "game/online/net_client.h"
-#include "game/online/online_hooks.h"
 
 namespace content {
 
@@ -40,6 +39,8 @@ engine::GameObject* MakeOffer(engine::GameObject* content, const char* name, flo
     return row;
 }
 
+}  // namespace
+
 void InstallShop(engine::GameObject& popup) {
     auto* shop = popup.AddComponent<PZMGame::GameShop>();
     shop->coinObj = &popup;  // the popup's root carries the prop-count label
@@ -51,13 +52,6 @@ void InstallShop(engine::GameObject& popup) {
               &PZMGame::GameShop::ShowRewardVideoAdsForAutoConnect, shop);
     shop->viewInterstitialObj = MakeOffer(content, "BombOffer", -570, "Images/UI/Props/IconBomb", "shopBomb",
                                           &PZMGame::GameShop::ShowRewardVideoAdsForUseBom, shop);
-}
-
-}  // namespace
-
-void RegisterOnlineContent() {
-    online::InstallOnlineHooks();
-    SetShopInstaller(&InstallShop);
 }
 
 void MakeOnlineServices() {

@@ -12,8 +12,8 @@ class Label;
 
 namespace content {
 
-// Installs the shop's content and the game scene's ad hooks; once per Runtime.
-void RegisterOnlineContent();
+// Gives a shop popup its GameShop and the three offers, in its "Content".
+void InstallShop(engine::GameObject& popup);
 
 // "NetClient" and "AdsManager" at the scene root.
 void MakeOnlineServices();

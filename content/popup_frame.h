@@ -32,15 +32,18 @@ inline engine::Image* MakePanel(engine::GameObject* root, const std::string& nam
     return panel;
 }
 
-// The round red cross at the panel's top right corner; it closes the popup.
-inline engine::Button* MakeCloseButton(engine::GameObject* root, engine::Vec2 offsetFromTopRight = {-40, -40}) {
-    engine::Button* close = MakeButton(root, "CloseBtn", "Images/UI/Buttons/Close",
-                                       Place::At({1, 1}, offsetFromTopRight, {110, 110}));
-    engine::Ref<PZMGame::PopupObject> popup(root->GetComponent<PZMGame::PopupObject>());
-    close->onClick.AddListener([popup] {
-        if (popup) popup->Close();
-    });
-    return close;
+// The round red cross at the panel's top right corner (its centre offset
+// from that corner); it closes the popup, or runs `close` instead when given.
+inline engine::Button* MakeCloseButton(engine::GameObject* root, engine::Vec2 offsetFromTopRight = {-40, -40},
+                                       std::function<void()> close = {}) {
+    if (!close) {
+        engine::Ref<PZMGame::PopupObject> popup(root->GetComponent<PZMGame::PopupObject>());
+        close = [popup] {
+            if (popup) popup->Close();
+        };
+    }
+    return MakeButton(root, "CloseBtn", "Images/UI/Buttons/Close", Place::At({1, 1}, offsetFromTopRight, {110, 110}),
+                      std::move(close));
 }
 
 // The title ribbon across the panel's top edge with its label.

@@ -3,12 +3,6 @@
 // open: the play popup, the locked notice, settings, the shop, about, and
 // the question before quitting.
 
-#include <functional>
-
-namespace engine {
-class GameObject;
-}
-
 namespace content {
 
 inline constexpr const char* kPlayPopup = "Prefabs/PlayPopup";
@@ -18,10 +12,5 @@ inline constexpr const char* kShopPopup = "Prefabs/ShopPopup";
 inline constexpr const char* kAboutPopup = "Prefabs/AboutPopup";
 // Asked on the home screen before the back key quits the game.
 inline constexpr const char* kQuitPopup = "Prefabs/QuitPopup";
-
-// The shop's content arrives with the ads code: it installs its component
-// on every new shop popup (the popup holds "Content" to fill and "CloseBtn").
-using ShopInstaller = std::function<void(engine::GameObject& popup)>;
-void SetShopInstaller(ShopInstaller installer);
 
 }  // namespace content

@@ -23,11 +23,6 @@ namespace {
 
 using engine::Vec2;
 
-ShopInstaller& InstalledShop() {
-    static ShopInstaller installer;
-    return installer;
-}
-
 std::string Text(const char* key) { return PZMData::localStringByKey(key); }
 
 // A button that runs `action` on the popup's component, then closes it.
@@ -163,7 +158,7 @@ engine::GameObject* BuildShop() {
     root->AddComponent<PZMGame::CoinScript>()->coinNumberLabel = coins;
     MakeNode(root, "Content", Place::Fill(60, 170, 60, 330));
     MakeCloseButton(root, {-30, -30});
-    if (InstalledShop()) InstalledShop()(*root);
+    InstallShop(*root);
     return root;
 }
 
@@ -192,8 +187,6 @@ engine::GameObject* BuildAbout() {
 }
 
 }  // namespace
-
-void SetShopInstaller(ShopInstaller installer) { InstalledShop() = std::move(installer); }
 
 void RegisterShellPopupTemplates() {
     RegisterPlayPopupTemplate();

@@ -29,6 +29,16 @@ Place Place::Fill(float left, float bottom, float right, float top) {
     return p;
 }
 
+Place Place::Pinned(Anchor anchor, engine::Vec2 offset, engine::Vec2 rectSize) {
+    Place p;
+    p.anchorMin = anchor.min;
+    p.anchorMax = anchor.max;
+    p.pivot = anchor.pivot;
+    p.position = offset;
+    p.size = rectSize;
+    return p;
+}
+
 std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path) {
     return engine::Resources::LoadSprite(path);
 }
@@ -53,20 +63,22 @@ engine::GameObject* MakeNode(engine::GameObject* parent, std::string name, const
     return node;
 }
 
-engine::Image* MakeImage(engine::GameObject* parent, std::string name, std::string_view spritePath,
-                         const Place& place, engine::Color color) {
-    engine::GameObject* node = MakeNode(parent, std::move(name), place);
-    auto* image = node->AddComponent<engine::Image>();
+engine::Image* AddImage(engine::GameObject* object, std::string_view spritePath, engine::Color color,
+                        bool catchesTaps) {
+    auto* image = object->AddComponent<engine::Image>();
     if (!spritePath.empty()) image->sprite = LoadSprite(spritePath);
     image->color = color;
-    image->raycastTarget = false;  // pictures do not catch taps unless they are buttons
+    image->raycastTarget = catchesTaps;
     return image;
 }
 
-engine::Label* MakeLabel(engine::GameObject* parent, std::string name, std::string text, const Place& place,
-                         const TextStyle& style) {
-    engine::GameObject* node = MakeNode(parent, std::move(name), place);
-    auto* label = node->AddComponent<engine::Label>();
+engine::Image* MakeImage(engine::GameObject* parent, std::string name, std::string_view spritePath,
+                         const Place& place, engine::Color color) {
+    return AddImage(MakeNode(parent, std::move(name), place), spritePath, color);
+}
+
+engine::Label* AddLabel(engine::GameObject* object, std::string text, const TextStyle& style) {
+    auto* label = object->AddComponent<engine::Label>();
     label->text = std::move(text);
     label->fontSize = style.fontSize;
     label->color = style.color;
@@ -74,6 +86,11 @@ engine::Label* MakeLabel(engine::GameObject* parent, std::string name, std::stri
     label->alignment = style.alignment;
     label->raycastTarget = false;
     return label;
+}
+
+engine::Label* MakeLabel(engine::GameObject* parent, std::string name, std::string text, const Place& place,
+                         const TextStyle& style) {
+    return AddLabel(MakeNode(parent, std::move(name), place), std::move(text), style);
 }
 
 engine::Label* MakeShadowedLabel(engine::GameObject* parent, std::string name, std::string text,
@@ -87,17 +104,19 @@ engine::Label* MakeShadowedLabel(engine::GameObject* parent, std::string name, s
 }
 
 engine::Button* MakeButton(engine::GameObject* parent, std::string name, std::string_view spritePath,
-                           const Place& place) {
+                           const Place& place, std::function<void()> onClick) {
     engine::Image* image = MakeImage(parent, std::move(name), spritePath, place);
     image->raycastTarget = true;
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = image;
+    if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
 
 engine::Button* MakeCaptionButton(engine::GameObject* parent, std::string name, std::string_view spritePath,
-                                  const Place& place, std::string caption, float fontSize) {
-    engine::Button* button = MakeButton(parent, std::move(name), spritePath, place);
+                                  const Place& place, std::string caption, float fontSize,
+                                  std::function<void()> onClick) {
+    engine::Button* button = MakeButton(parent, std::move(name), spritePath, place, std::move(onClick));
     MakeLabel(button->gameObject(), "Text", std::move(caption), Place::Fill(20, 14, 20, 10),
               {fontSize, palette::kTitle, true, engine::TextAlignment::Center});
     return button;

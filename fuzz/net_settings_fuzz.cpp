@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,13 +13,19 @@
 #include "net/net_settings.h"
 
 namespace {
+// Never destroyed, so the clean-up at exit can still name it.
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("pzm-fuzz-settings-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
+    static const std::filesystem::path* const folder = [] {
+        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                               ("pzm-fuzz-settings-" + std::to_string(getpid())));
+        std::filesystem::create_directories(*path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(Folder(), ignored);
+        });
         return path;
     }();
-    return folder;
+    return *folder;
 }
 }  // namespace
 

@@ -16,9 +16,11 @@ inline constexpr const char* kDeviceIdFileName = "device-id";
 std::string RandomUuid();
 bool LooksLikeUuid(std::string_view text);
 
-// The identifier kept in `dataFolder`; a missing or damaged file is replaced
-// by a new identifier (logged). When it cannot be written the new identifier
-// is still returned, so the game runs on; it will differ next run.
+// The identifier kept in `dataFolder`. A missing file gets a new identifier;
+// a damaged one is kept aside (renamed) and replaced, with a log line. One
+// that cannot be read is left as it is: this run uses a temporary identifier
+// (logged) and the next run reads the file again. When the new identifier
+// cannot be written it is still returned, so the game runs on.
 std::string LoadOrCreateDeviceId(const std::filesystem::path& dataFolder);
 
 }  // namespace host

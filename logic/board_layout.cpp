@@ -43,6 +43,12 @@ float MarginLeft() {
     return kSideMargin;
 }
 
+float BoardTop(const CameraView& view, const MapInfo& mapInfo, float marginTop, float marginBottom) {
+    const float bw = BlockWidth(view, mapInfo.colCount());
+    return marginTop +
+           (std::fabs(marginBottom) + marginTop - bw * static_cast<float>(mapInfo.rowCount())) * -0.5f;
+}
+
 Rect BlockRectByRowCol(const CameraView& view, GridPoint rector2Int, const MapInfo& mapInfo, float begY) {
     return CellRect(view, CentringOf(view, mapInfo), rector2Int, begY);
 }
@@ -52,9 +58,7 @@ BlockRows BlockInfoListByBaseInfo(const CameraView& view, const MapInfo& mapInfo
     (void)marginLeft;
     const Centring centring = CentringOf(view, mapInfo);
     const float bw = centring.width;
-    const float begY =
-        marginTop +
-        (std::fabs(marginBottom) + marginTop - bw * static_cast<float>(mapInfo.rowCount())) * -0.5f;
+    const float begY = BoardTop(view, mapInfo, marginTop, marginBottom);
     BlockRows live;
     live.reserve(mapInfo.m_blockBaseInfoList.size());
     bool misplaced = false;
@@ -77,9 +81,10 @@ BlockRows BlockInfoListByBaseInfo(const CameraView& view, const MapInfo& mapInfo
         }
     }
     if (misplaced)
-        base::DebugLog(base::Format("board of level {0} has cells whose indexes are not their places; "
-                                    "the places are used",
-                                    mapInfo.gameLevels));
+        base::DebugLog(
+            base::Format("board of level {0} has cells whose indexes are not their places; "
+                         "the places are used",
+                         mapInfo.gameLevels));
     return live;
 }
 

@@ -3,7 +3,8 @@
 // centred on x = 0). The board spans the view's width less 0.3 at each side,
 // cells are square, the block of tiles is centred whatever empty margins the
 // level map leaves, and the board is centred vertically between the bars.
-// Everything is in single precision, as the game has always drawn it.
+// Everything is in single precision: the rectangles land on the same floats on
+// every platform, so tiles and lines line up wherever they are computed.
 
 #include "logic/board.h"
 #include "logic/camera_view.h"
@@ -15,6 +16,11 @@ float BlockWidth(const CameraView& view, int blockNum);
 
 // The side margin, 0.3.
 float MarginLeft();
+
+// The top edge of row 0 before the vertical centring (begY below): the board's
+// height centred in the band between world y = -|marginBottom| and marginTop.
+// The cells and the connection line both start from it.
+float BoardTop(const CameraView& view, const MapInfo& mapInfo, float marginTop, float marginBottom);
 
 // The rectangle of grid point (column, row) of the board, with row 0's top edge
 // at begY before the vertical centring. Defined for every grid point, the empty

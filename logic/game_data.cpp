@@ -57,7 +57,7 @@ void InitGameData() {
                                                     {keys::kUseBomb, 1},    {keys::kGameModel, 1}};
     auto& prefs = PlayerPrefs();
     for (const auto& [key, value] : firstRun)
-        if (!prefs.HasKey(key)) prefs.SetInt(key, value);
+        if (!prefs.HasKey(key)) prefs.SetDefaultInt(key, value);
 }
 
 int RefreshMapNum() {

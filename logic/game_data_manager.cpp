@@ -1,9 +1,7 @@
 #include "logic/game_data_manager.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "base/asset_reader.h"
 #include "base/atomic_file.h"
@@ -15,14 +13,12 @@
 #include "logic/game_environment.h"
 #include "logic/level_map_file.h"
 #include "logic/preference_keys.h"
-#include "logic/saved_board_codec.h"
+#include "logic/saved_board_store.h"
 
 namespace PZMGame::GameDataManager {
 namespace {
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
+// Far above the largest shipped level map (a few hundred bytes).
+constexpr std::size_t kLevelMapCap = 1 << 20;
 
 // A sum of two 32-bit counts that cannot wrap, kept at 0 and above.
 std::int32_t ClampedSum(std::int64_t stored, std::int64_t change) {
@@ -34,37 +30,38 @@ std::optional<LevelCells> ReadLevelMap(int gameLevels) {
     const CameraView& view = CurrentCameraView();
     const std::string relative =
         LevelMapRelativePath(DeviceClassPrefix(view.screenWidth, view.screenHeight), gameLevels);
-    const auto bytes = base::ReadAssetBytes(CurrentDataFolders().streamingAssets / relative);
-    if (!bytes) {
-        base::DebugLog(base::Format("level map {0} could not be read", relative));
+    const base::FileRead map = base::ReadAssetFile(CurrentDataFolders().streamingAssets / relative, kLevelMapCap);
+    if (!map.whole()) {
+        base::DebugLog(base::Format("level map {0} could not be read: {1}", relative, base::DescribeRead(map)));
         return std::nullopt;
     }
-    return ParseLevelMap(*bytes, relative);
+    return ParseLevelMap(map.bytes, relative);
 }
 }  // namespace
 
 std::string MapInfoPersistencePath(int gameLevels) {
-    return CurrentDataFolders().persistentData.string() + "/mapinfo" + std::to_string(gameLevels) + ".txt";
+    return SavedBoards().PathOf(gameLevels);
 }
 
 std::optional<MapInfo> BaseMapInfoByLevels(int gameLevels) {
-    const std::string path = MapInfoPersistencePath(gameLevels);
-    if (!FileExists(path)) return std::nullopt;
-    const auto bytes = base::ReadFileBytes(path);
-    auto mapInfo = bytes ? DecodeMapInfo(*bytes) : std::nullopt;
-    if (!mapInfo) base::DebugLog(base::Format("saved board {0} could not be decoded", path));
-    return mapInfo;
+    SavedBoardRead read = SavedBoards().Read(gameLevels);
+    if (read.state != SavedBoardState::Board && read.state != SavedBoardState::Unplayable) return std::nullopt;
+    return std::move(read.board);
 }
 
 bool UpdateMapInfo(const MapInfo& mapInfo) {
-    return base::ReplaceFileAtomically(MapInfoPersistencePath(mapInfo.gameLevels), EncodeMapInfo(mapInfo));
+    SavedBoardStore& boards = SavedBoards();
+    boards.StoreHeldBoards();
+    return boards.Store(mapInfo, base::SaveAlert::Always);
 }
 
 void PreloadGameMap(int gameLevels) {
-    const std::string path = MapInfoPersistencePath(gameLevels);
-    if (FileExists(path)) {
-        if (BaseMapInfoByLevels(gameLevels)) return;
-        auto aside = base::KeepFileAside(path);
+    SavedBoardStore& boards = SavedBoards();
+    boards.StoreHeldBoards();
+    const SavedBoardRead saved = boards.Read(gameLevels);
+    if (saved.state == SavedBoardState::Board) return;
+    if (saved.state == SavedBoardState::Unplayable || saved.state == SavedBoardState::Undecodable) {
+        auto aside = base::KeepFileAside(boards.PathOf(gameLevels));
         if (!aside) return;  // never deal over a file that could not be kept
         base::DebugLog(
             base::Format("saved board kept as {0}; dealing level {1} again", aside->string(), gameLevels));
@@ -75,7 +72,17 @@ void PreloadGameMap(int gameLevels) {
     if (!chosen.cleared)
         base::DebugLog(base::Format("level {0}: none of {1} deals could be cleared without props; kept the closest",
                                     gameLevels, chosen.deals));
-    UpdateMapInfo(chosen.board);
+    MapInfo& dealt = chosen.board;
+    // A board without tiles still carries the level's result.
+    if (saved.state == SavedBoardState::Unplayable) {
+        dealt.scoreObtained = saved.board->scoreObtained;
+        dealt.starObtained = saved.board->starObtained;
+    }
+    if (saved.state == SavedBoardState::Unreadable) {
+        boards.Hold(dealt);  // played from memory; the file is left alone
+        return;
+    }
+    (void)boards.Store(dealt, base::SaveAlert::Once);
 }
 
 float BlockWidth(int blockNum) {

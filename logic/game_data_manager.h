@@ -18,18 +18,23 @@ namespace PZMGame::GameDataManager {
 // The persistent-data folder + "/mapinfo" + level + ".txt".
 std::string MapInfoPersistencePath(int gameLevels);
 
-// The level's saved board, or none when the file is missing or cannot be
-// decoded (the latter with a log line).
+// The level's saved board (or the one held in memory when it could not be
+// stored), or none when the file is missing, cannot be decoded or is for
+// another level (logged), or cannot be read (logged once; the file is left
+// alone). A board that cannot be played still gives the level's result.
 std::optional<MapInfo> BaseMapInfoByLevels(int gameLevels);
 
-// Replaces the saved board of mapInfo.gameLevels atomically; false (logged)
-// when it could not be written, the old file then being intact.
-bool UpdateMapInfo(const MapInfo& mapInfo);
+// Replaces the saved board of mapInfo.gameLevels atomically after a win.
+// False when it could not be stored: the old file is intact, the board is
+// held in memory and stored by a later write, the player is told.
+[[nodiscard]] bool UpdateMapInfo(const MapInfo& mapInfo);
 
 // Deals the level from its map file and saves it, unless it has a saved board.
-// A saved board that exists but cannot be decoded would block its level for
-// ever, so it is moved aside (renamed, not deleted) and the level dealt again.
-// When the map file is missing or unusable nothing is saved (logged), and the
+// A saved board that exists but cannot be used would block its level for
+// ever, so it is moved aside (renamed, not deleted) and the level dealt again,
+// keeping the result it recorded for this level. An unreadable one is left
+// alone and the level dealt in memory; so is a deal the disk has no room for.
+// When the map file is missing or unusable nothing is dealt (logged), and the
 // next call tries again.
 void PreloadGameMap(int gameLevels);
 

@@ -11,6 +11,7 @@ struct Environment {
     DataFolders folders{".", "."};
     CameraView camera;
     std::unique_ptr<base::KeyValueStore> prefs;
+    SavedBoardStore boards{"."};
 };
 
 Environment& Current() {
@@ -27,6 +28,7 @@ void SetDataFolders(DataFolders folders) {
     std::filesystem::create_directories(environment.folders.persistentData, ignored);
     base::RemoveLeftoverTemporaries(environment.folders.persistentData);
     environment.prefs.reset();  // read from the new folder on first use
+    environment.boards = SavedBoardStore(environment.folders.persistentData);
 }
 
 const DataFolders& CurrentDataFolders() {
@@ -39,6 +41,10 @@ void SetCameraView(CameraView view) {
 
 const CameraView& CurrentCameraView() {
     return Current().camera;
+}
+
+SavedBoardStore& SavedBoards() {
+    return Current().boards;
 }
 
 base::KeyValueStore& PlayerPrefs() {

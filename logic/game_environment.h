@@ -9,6 +9,7 @@
 
 #include "base/key_value_store.h"
 #include "logic/camera_view.h"
+#include "logic/saved_board_store.h"
 
 namespace PZMGame {
 
@@ -18,7 +19,8 @@ struct DataFolders {
 };
 
 // Creates the persistent-data folder when missing and closes the player
-// preferences: the next PlayerPrefs() reads them, once, from the new folder.
+// preferences and saved boards: the next PlayerPrefs() reads them, once,
+// from the new folder; boards held in memory belong to the old one.
 void SetDataFolders(DataFolders folders);
 const DataFolders& CurrentDataFolders();
 
@@ -27,6 +29,9 @@ const CameraView& CurrentCameraView();
 
 // The player preferences of the current persistent-data folder.
 base::KeyValueStore& PlayerPrefs();
+
+// The saved boards of the current persistent-data folder.
+SavedBoardStore& SavedBoards();
 
 // The preference file's name inside the persistent-data folder.
 inline constexpr const char* kPlayerPrefsFileName = "playerprefs.dat";

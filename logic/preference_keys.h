@@ -1,6 +1,7 @@
 #pragma once
-// The keys of the player preferences, spelled as the game has always stored
-// them (the automatic-match count has three n).
+// The keys of the player preferences, spelled exactly as the stored files
+// hold them (the automatic-match count has three n): a different spelling
+// would lose every player's stored value.
 
 namespace PZMGame::PreferenceKeys {
 

@@ -50,13 +50,14 @@ std::vector<std::vector<std::string>> AnimationNameInvertedOrder(
 
 // The game's shuffle. Every position i in turn swaps with a j drawn uniformly
 // from 0 .. count - 2 (one short of the last index), unless j == i. Not
-// Fisher-Yates: the uneven spread is how the game has always dealt, and a list
-// of two always comes out reversed.
+// Fisher-Yates, and the spread is uneven (a list of two always comes out
+// reversed): kept so, because saved boards and seeded deals must come out the
+// same from the same seed, and the level table was measured on these deals.
 template <class T, class Generator>
 void ListRandom(std::vector<T>& sources, Generator& generator) {
     const std::size_t count = sources.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // For a single element the range 0 .. -1 collapses to 0, as it always has.
+        // For a single element the range 0 .. -1 collapses to 0.
         const std::size_t j = count >= 2 ? static_cast<std::size_t>(UniformBelow(generator, count - 1)) : 0;
         if (j != i) std::swap(sources[i], sources[j]);
     }

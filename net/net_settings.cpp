@@ -1,9 +1,10 @@
 #include "net/net_settings.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <map>
 
+#include "base/file_read.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "net/dev_defaults.h"
@@ -19,10 +20,19 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// Far above the dozen short lines the file holds.
+constexpr std::size_t kIniFileCap = 64 * 1024;
+
 RawValues ReadIniFile(const std::filesystem::path& file) {
     RawValues values;
-    std::ifstream in(file);
-    if (!in) return values;
+    const base::FileRead read = base::ReadWholeFile(file, kIniFileCap);
+    if (!read.whole()) {
+        if (read.outcome != base::ReadOutcome::Absent)
+            base::DebugLog(base::Format("server.ini is {0}; the built-in settings are used",
+                                        base::DescribeRead(read)));
+        return values;
+    }
+    std::istringstream in(read.bytes);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -5,7 +5,7 @@
 // the development default, which points at the reference server on loopback.
 //
 // Keys (file / environment):
-//   api_base        PZM_API_BASE        base address, endpoint names are appended
+//   api_base        PZM_API_BASE        base address; an endpoint name is joined to it with one "/"
 //   token           PZM_API_TOKEN       36-character GUID-form access token
 //   sign_prefix     PZM_SIGN_PREFIX     6 printable ASCII characters, no spaces
 //   sign_suffix     PZM_SIGN_SUFFIX     2 printable ASCII characters, no spaces

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test;
+# Installs what is missing, checks that every file keeps to its layer and every
+# header compiles on its own, builds with warnings as errors and runs every test;
 # then runs each fuzz target briefly, and the whole suite once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer (leaks checked too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== build hygiene: layers and self-contained headers"
+bash scripts/check-layers.sh
+bash scripts/check-headers.sh "$jobs"
 
 echo "== build and test (ci)"
 cmake --preset ci

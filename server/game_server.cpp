@@ -15,7 +15,8 @@ struct EndpointRoute {
     std::string_view name;
     EndpointFn endpoint;
 };
-constexpr EndpointRoute kEndpoints[] = {{"appuser", &AppUser}, {"adstatus", &AdStatus}, {"userbehavior", &UserBehavior}};
+constexpr EndpointRoute kEndpoints[] = {
+    {"appuser", &AppUser}, {"adstatus", &AdStatus}, {"userbehavior", &UserBehavior}};
 
 HttpReply Json(const Answer& answer) {
     return HttpReply{answer.status, "application/json", answer.body.dump()};
@@ -35,23 +36,27 @@ bool IsFormBody(const HttpRequestIn& request) {
 }
 }  // namespace
 
-HttpLimits ServerHttpLimits() {
-    return HttpLimits{};
+HttpLimits ServerHttpLimits(const ServerOptions& options) {
+    HttpLimits limits;
+    limits.requestDeadline = std::chrono::seconds(options.requestTimeoutSeconds);
+    return limits;
 }
 
 HttpReply TransportRefusal(int status) {
     return Json(ErrorAnswer(status, "http_" + std::to_string(status), "The request was not served."));
 }
 
-GameServer::GameServer(ServerOptions options, GameStore& store) : options_(std::move(options)), store_(store) {
+GameServer::GameServer(ServerOptions options, GameStore& store)
+    : options_(std::move(options)), store_(store) {
     std::optional<TlsFiles> tls;
     if (options_.UsesTls()) tls = TlsFiles{options_.certPath, options_.keyPath};
     http_ = std::make_unique<HttpServer>(
-        ServerHttpLimits(), [this](const HttpRequestIn& request) { return Route(request); }, &TransportRefusal,
-        std::move(tls));
+        ServerHttpLimits(options_), [this](const HttpRequestIn& request) { return Route(request); },
+        &TransportRefusal, std::move(tls));
     if (options_.verbose) {
         http_->SetLogger([](const HttpRequestIn& request, int status) {
-            base::DebugLog(base::Format("{0} {1} {2}", Printable(request.method), Printable(request.path), status));
+            base::DebugLog(
+                base::Format("{0} {1} {2}", Printable(request.method), Printable(request.path), status));
         });
     }
 }
@@ -76,16 +81,18 @@ HttpReply GameServer::Route(const HttpRequestIn& request) {
 HttpReply GameServer::ServeApi(const HttpRequestIn& request, std::string_view endpoint) {
     if (!IsFormBody(request)) return Json(ErrorAnswer(400, "bad_content_type", "Send a URL-encoded form."));
     const IncomingRequest incoming{request.SingleHeader("token"), request.SingleHeader("signature"),
-                                   request.SingleHeader("timestamp"), request.SingleHeader("nonce"), request.body};
+                                   request.SingleHeader("timestamp"), request.SingleHeader("nonce"),
+                                   request.body};
     const std::int64_t now = net::TimestampMs();
     GuardResult checked = CheckRequest(incoming, options_.guard, store_, now);
     if (checked.refusal) {
-        base::DebugLog(base::Format("refused {0} from {1}: {2} {3}", Printable(request.path), request.remoteAddress,
-                                    checked.refusal->status, checked.refusal->code));
+        base::DebugLog(base::Format("refused {0} from {1}: {2} {3}", Printable(request.path),
+                                    request.remoteAddress, checked.refusal->status, checked.refusal->code));
         return Json(ErrorAnswer(checked.refusal->status, checked.refusal->code, checked.refusal->message));
     }
     for (const EndpointRoute& route : kEndpoints)
-        if (route.name == endpoint) return Json(route.endpoint(checked.fields, options_.endpoints, store_, now));
+        if (route.name == endpoint)
+            return Json(route.endpoint(checked.fields, options_.endpoints, store_, now));
     return TransportRefusal(404);
 }
 

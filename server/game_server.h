@@ -38,7 +38,7 @@ private:
 
 // The limits the server runs with; a hello-world made to compare with it
 // takes the same.
-HttpLimits ServerHttpLimits();
+HttpLimits ServerHttpLimits(const ServerOptions& options);
 
 // {"error": {...}} for a refusal that no endpoint saw (bad framing, a body
 // over the limit, too many connections, no such route).

@@ -75,7 +75,8 @@ private:
     void Release(const std::string& address) {
         std::lock_guard lock(mutex_);
         --open_;
-        if (auto it = byAddress_.find(address); it != byAddress_.end() && --it->second == 0) byAddress_.erase(it);
+        if (auto it = byAddress_.find(address); it != byAddress_.end() && --it->second == 0)
+            byAddress_.erase(it);
     }
 
     std::mutex mutex_;
@@ -111,10 +112,12 @@ template <class Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
 public:
     template <class... Args>
-    Session(std::shared_ptr<Shared> shared, std::unique_ptr<ConnectionCounter::Slot> slot, std::string address,
-            Args&&... args)
+    Session(std::shared_ptr<Shared> shared, std::unique_ptr<ConnectionCounter::Slot> slot,
+            std::string address, Args&&... args)
         : owner_(std::move(shared)),
-          shared_(*owner_), slot_(std::move(slot)), address_(std::move(address)),
+          shared_(*owner_),
+          slot_(std::move(slot)),
+          address_(std::move(address)),
           stream_(std::forward<Args>(args)...) {}
 
     void Start() {
@@ -137,10 +140,9 @@ private:
         parser_->header_limit(static_cast<std::uint32_t>(shared_.limits.maxHeaderBytes));
         parser_->body_limit(shared_.limits.maxBodyBytes);
         Lowest().expires_after(shared_.limits.requestDeadline);
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                             self->OnRead(error);
-                         });
+        http::async_read(
+            stream_, buffer_, *parser_,
+            [self = this->shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
     }
 
     void OnRead(const beast::error_code& error) {
@@ -162,20 +164,21 @@ private:
         request.body = std::move(message.body());
         const bool keepAlive = message.keep_alive();
         Lowest().expires_never();  // the worker's time is bounded by the store, not the client
-        asio::post(shared_.workers, [self = this->shared_from_this(), request = std::move(request), keepAlive]() mutable {
-            HttpReply reply;
-            try {
-                reply = self->shared_.handler(request);
-            } catch (...) {
-                reply = self->shared_.refusal(500);
-            }
-            Stream& stream = self->stream_;
-            asio::post(stream.get_executor(), [self, request = std::move(request), reply = std::move(reply),
-                                               keepAlive]() mutable {
-                self->request_ = std::move(request);
-                self->Write(std::move(reply), keepAlive);
-            });
-        });
+        asio::post(shared_.workers,
+                   [self = this->shared_from_this(), request = std::move(request), keepAlive]() mutable {
+                       HttpReply reply;
+                       try {
+                           reply = self->shared_.handler(request);
+                       } catch (...) {
+                           reply = self->shared_.refusal(500);
+                       }
+                       Stream& stream = self->stream_;
+                       asio::post(stream.get_executor(), [self, request = std::move(request),
+                                                          reply = std::move(reply), keepAlive]() mutable {
+                           self->request_ = std::move(request);
+                           self->Write(std::move(reply), keepAlive);
+                       });
+                   });
     }
 
     void Write(HttpReply reply, bool keepAlive) {
@@ -256,9 +259,8 @@ void HttpServer::Impl::Accept() {
             std::string address = ignored ? std::string() : remote.address().to_string();
             if (auto slot = shared->counter.Take(address)) {
                 if (tls) {
-                    std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, std::move(slot),
-                                                                                     std::move(address),
-                                                                                     std::move(socket), *tls)
+                    std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
+                        shared, std::move(slot), std::move(address), std::move(socket), *tls)
                         ->Start();
                 } else {
                     std::make_shared<Session<beast::tcp_stream>>(shared, std::move(slot), std::move(address),
@@ -334,8 +336,8 @@ int HttpServer::Port() const {
 bool HttpServer::Run() {
     if (impl_->port <= 0) return false;
     impl_->Accept();
-    const int count = impl_->limits.networkThreads > 0 ? impl_->limits.networkThreads
-                                                       : std::min(8, CoresAvailable());
+    const int count =
+        impl_->limits.networkThreads > 0 ? impl_->limits.networkThreads : std::min(8, CoresAvailable());
     std::vector<std::thread> threads;
     for (int i = 1; i < count; ++i) threads.emplace_back([this] { impl_->io.run(); });
     impl_->io.run();

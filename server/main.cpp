@@ -1,15 +1,12 @@
 // pzm_server: the reference game server. Registers players, paces ads and
 // records the ads watched, for the game's three signed endpoints.
 
-#include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "base/format.h"
@@ -17,21 +14,15 @@
 #include "server/game_server.h"
 #include "server/game_store.h"
 #include "server/server_options.h"
+#include "server/stop_signals.h"
 
 namespace {
-sigset_t StopSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    return set;
-}
-
 int Serve(const server::ServerOptions& options) {
     std::string error;
     auto store = server::GameStore::Open(options.dbPath, error);
     if (!store) {
-        base::DebugLog(base::Format("pzm_server: cannot open {0}: {1}", server::DisplayLocation(options.dbPath), error));
+        base::DebugLog(
+            base::Format("pzm_server: cannot open {0}: {1}", server::DisplayLocation(options.dbPath), error));
         return 1;
     }
     server::GameServer http(options, *store);
@@ -42,25 +33,17 @@ int Serve(const server::ServerOptions& options) {
     std::printf("listening on %s:%d\n", http.Host().c_str(), http.Port());
     std::fflush(stdout);
 
-    // Stop signals are taken by one waiting thread instead of a handler, so
-    // stopping the server happens outside signal context.
-    // A signal may come before the listen loop runs, when a stop would be
-    // lost, so the waiter keeps asking until Run() has returned.
-    const sigset_t signals = StopSignals();
-    std::atomic<bool> finished{false};
-    std::thread stopper([&] {
-        int received = 0;
-        sigwait(&signals, &received);
-        while (!finished) {
-            http.Stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
-    const bool served = http.Run();
-    finished = true;
-    pthread_kill(stopper.native_handle(), SIGTERM);  // wakes the waiter if no signal came
-    stopper.join();
+    const bool served = server::ServeUntilStopSignal([&] { return http.Run(); }, [&] { http.Stop(); });
     return served ? 0 : 1;
+}
+
+// Each open connection is a file: take all the kernel allows this process.
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 // One write per line, so lines from the worker threads never interleave.
@@ -74,8 +57,8 @@ void LogToStderr(std::string_view line) {
 int main(int argc, char** argv) {
     base::SetLogSink(&LogToStderr);
     signal(SIGPIPE, SIG_IGN);
-    const sigset_t signals = StopSignals();
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // inherited by every server thread
+    server::BlockStopSignals();
+    RaiseOpenFileLimit();
 
     const auto parsed = server::ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc),
                                                    net::ProcessEnvironment());

@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fcntl.h>
+#include <cstdlib>
 #include <vector>
 
 extern char** environ;
@@ -25,8 +25,8 @@ std::filesystem::path FindBinaries() {
         const auto bin = entry.path() / "bin";
         if (!std::filesystem::exists(bin / "initdb")) continue;
         // Versions are whole numbers since 10; compare them as numbers.
-        if (best.empty() || std::atoi(entry.path().filename().c_str()) >
-                                std::atoi(best.parent_path().filename().c_str()))
+        if (best.empty() ||
+            std::atoi(entry.path().filename().c_str()) > std::atoi(best.parent_path().filename().c_str()))
             best = bin;
     }
     return best;
@@ -59,7 +59,8 @@ pid_t Spawn(const std::vector<std::string>& command, const std::filesystem::path
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -94,7 +95,8 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Start(std::string& error) {
     std::unique_ptr<PostgresCluster> cluster(new PostgresCluster());
     cluster->binaries_ = FindBinaries();
     if (cluster->binaries_.empty()) {
-        error = "PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/initdb; Debian package postgresql)";
+        error =
+            "PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/initdb; Debian package postgresql)";
         return nullptr;
     }
     char folderTemplate[] = "/tmp/pzm-pg-XXXXXX";
@@ -120,25 +122,25 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Start(std::string& error) {
             line += part + " ";
         return line;
     }();
-    cluster->watcher_ = Spawn({"/bin/sh", "-c",
-                               "while kill -0 " + std::to_string(getpid()) +
-                                   " 2>/dev/null; do sleep 1; done; " + stop + " >/dev/null 2>&1; rm -rf " + folder,
-                               "pzm-pg-watcher"},
-                              "/dev/null", true);
+    cluster->watcher_ =
+        Spawn({"/bin/sh", "-c",
+               "while kill -0 " + std::to_string(getpid()) + " 2>/dev/null; do sleep 1; done; " + stop +
+                   " >/dev/null 2>&1; rm -rf " + folder,
+               "pzm-pg-watcher"},
+              "/dev/null", true);
 
     const bool made =
-        Run(Join(runAs.Prefix(), {(cluster->binaries_ / "initdb").string(), "-D", data, "-U", kUser, "-A", "trust",
-                                  "-E", "UTF8", "--locale=C", "--no-sync"}),
+        Run(Join(runAs.Prefix(), {(cluster->binaries_ / "initdb").string(), "-D", data, "-U", kUser, "-A",
+                                  "trust", "-E", "UTF8", "--locale=C", "--no-sync"}),
             log);
     // Durability settings are the cluster's, not the server's: a test kills
     // the game server, never this database, so nothing here needs fsync.
     const std::string options = "-k " + folder +
                                 " -c listen_addresses='' -c fsync=off -c synchronous_commit=off"
                                 " -c full_page_writes=off -c max_connections=200";
-    cluster->running_ =
-        made && Run(Join(runAs.Prefix(), {pgCtl, "-D", data, "-l", folder + "/server.log", "-o", options, "-w",
-                                          "-t", "60", "start"}),
-                    log);
+    cluster->running_ = made && Run(Join(runAs.Prefix(), {pgCtl, "-D", data, "-l", folder + "/server.log",
+                                                          "-o", options, "-w", "-t", "60", "start"}),
+                                    log);
     if (!cluster->running_) {
         error = "the PostgreSQL cluster did not start; see " + log.string();
         return nullptr;
@@ -149,8 +151,8 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Start(std::string& error) {
 PostgresCluster::~PostgresCluster() {
     if (running_) {
         const RunAs runAs = ClusterUser();
-        (void)Run(Join(runAs.Prefix(), {(binaries_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-m",
-                                        "fast", "-w", "stop"}),
+        (void)Run(Join(runAs.Prefix(), {(binaries_ / "pg_ctl").string(), "-D", (folder_ / "data").string(),
+                                        "-m", "fast", "-w", "stop"}),
                   "/dev/null");
     }
     if (watcher_ > 0) {

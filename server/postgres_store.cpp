@@ -5,6 +5,7 @@
 #include <array>
 #include <condition_variable>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "base/log.h"
@@ -52,7 +53,16 @@ CREATE INDEX signatures_by_age ON signatures(seen_ms);
 )sql",
 };
 
-enum Statement { kFindDevice, kInsertUser, kFindUser, kGrant, kInsertView, kRemember, kPurge, kStatementCount };
+enum Statement {
+    kFindDevice,
+    kInsertUser,
+    kFindUser,
+    kGrant,
+    kInsertView,
+    kRemember,
+    kPurge,
+    kStatementCount
+};
 
 struct Prepared {
     const char* name;
@@ -64,7 +74,8 @@ struct Prepared {
 // seen without one; a device already registered (by this server or another)
 // makes the insert do nothing.
 constexpr std::array<Prepared, kStatementCount> kStatements = {{
-    {"find_device", "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE device_id = $1", 1},
+    {"find_device", "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE device_id = $1",
+     1},
     {"insert_user",
      "INSERT INTO users (id, device_id, nickname, reward_limit, interstitial_limit, created_ms) "
      "SELECT n, $1, 'PZM' || (100000 + n), $2, $3, $4 FROM (SELECT nextval('users_id_seq') AS n) AS next "
@@ -76,7 +87,8 @@ constexpr std::array<Prepared, kStatementCount> kStatements = {{
      "ON CONFLICT (user_id, ad_type) DO UPDATE SET granted_ms = excluded.granted_ms "
      "WHERE abs(excluded.granted_ms - ad_grants.granted_ms) >= $4 RETURNING granted_ms",
      4},
-    {"insert_view", "INSERT INTO ad_views (user_id, ad_type, end_show, viewed_ms) VALUES ($1, $2, $3, $4)", 4},
+    {"insert_view", "INSERT INTO ad_views (user_id, ad_type, end_show, viewed_ms) VALUES ($1, $2, $3, $4)",
+     4},
     {"remember",
      "WITH n AS (INSERT INTO nonces (nonce, seen_ms) VALUES ($1, $3) ON CONFLICT (nonce) "
      "DO UPDATE SET seen_ms = excluded.seen_ms WHERE nonces.seen_ms < $4 RETURNING 1), "
@@ -84,11 +96,12 @@ constexpr std::array<Prepared, kStatementCount> kStatements = {{
      "DO UPDATE SET seen_ms = excluded.seen_ms WHERE signatures.seen_ms < $4 RETURNING 1) "
      "SELECT (SELECT count(*) FROM n), (SELECT count(*) FROM s)",
      4},
-    {"purge",
-     "WITH a AS (DELETE FROM nonces WHERE seen_ms < $1) DELETE FROM signatures WHERE seen_ms < $1", 1},
+    {"purge", "WITH a AS (DELETE FROM nonces WHERE seen_ms < $1) DELETE FROM signatures WHERE seen_ms < $1",
+     1},
 }};
 
 constexpr std::size_t kPoolSize = 16;
+constexpr std::size_t kCachedUsers = 100000;
 constexpr std::int64_t kPurgeEveryMs = 60 * 1000;
 
 struct ResultDeleter {
@@ -175,7 +188,8 @@ public:
     explicit PostgresStore(std::vector<Connection> pool) : idle_(std::move(pool)) {}
 
     std::optional<GameUser> RegisterDevice(std::string_view deviceId, std::int64_t rewardLimitSeconds,
-                                           std::int64_t interstitialLimitSeconds, std::int64_t nowMs) override;
+                                           std::int64_t interstitialLimitSeconds,
+                                           std::int64_t nowMs) override;
     std::optional<GameUser> FindUser(std::int64_t userId) override;
     GrantOutcome GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,
                          std::int64_t nowMs) override;
@@ -207,6 +221,9 @@ private:
     std::condition_variable available_;
     std::vector<Connection> idle_;
     std::int64_t lastPurgeMs_ = 0;
+    // A user's row never changes once written, whichever server wrote it,
+    // so users once read need no second round trip.
+    std::unordered_map<std::int64_t, GameUser> users_;
 };
 
 Connection PostgresStore::Take() {
@@ -245,21 +262,35 @@ Result PostgresStore::Lease::Run(Statement statement, std::initializer_list<std:
 
 std::optional<GameUser> PostgresStore::RegisterDevice(std::string_view deviceId,
                                                       std::int64_t rewardLimitSeconds,
-                                                      std::int64_t interstitialLimitSeconds, std::int64_t nowMs) {
+                                                      std::int64_t interstitialLimitSeconds,
+                                                      std::int64_t nowMs) {
     Lease lease(*this);
     const std::string device(deviceId);
     if (auto user = UserFrom(lease.Run(kFindDevice, {device}))) return user;
-    if (auto user = UserFrom(lease.Run(kInsertUser, {device, std::to_string(rewardLimitSeconds),
-                                                     std::to_string(interstitialLimitSeconds),
-                                                     std::to_string(nowMs)})))
+    if (auto user = UserFrom(
+            lease.Run(kInsertUser, {device, std::to_string(rewardLimitSeconds),
+                                    std::to_string(interstitialLimitSeconds), std::to_string(nowMs)})))
         return user;
     // Another server registered it in the meantime; its row is committed now.
     return UserFrom(lease.Run(kFindDevice, {device}));
 }
 
 std::optional<GameUser> PostgresStore::FindUser(std::int64_t userId) {
-    Lease lease(*this);
-    return UserFrom(lease.Run(kFindUser, {std::to_string(userId)}));
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = users_.find(userId); it != users_.end()) return it->second;
+    }
+    std::optional<GameUser> user;
+    {
+        Lease lease(*this);
+        user = UserFrom(lease.Run(kFindUser, {std::to_string(userId)}));
+    }
+    if (user) {
+        std::lock_guard lock(mutex_);
+        if (users_.size() >= kCachedUsers) users_.clear();
+        users_.emplace(userId, *user);
+    }
+    return user;
 }
 
 GrantOutcome PostgresStore::GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,
@@ -271,7 +302,8 @@ GrantOutcome PostgresStore::GrantAd(std::int64_t userId, AdKind kind, std::int64
     return PQntuples(result.get()) == 1 ? GrantOutcome::Granted : GrantOutcome::TooSoon;
 }
 
-bool PostgresStore::RecordView(std::int64_t userId, AdKind kind, std::string_view endShow, std::int64_t nowMs) {
+bool PostgresStore::RecordView(std::int64_t userId, AdKind kind, std::string_view endShow,
+                               std::int64_t nowMs) {
     Lease lease(*this);
     return lease.Run(kInsertView, {std::to_string(userId), std::to_string(static_cast<int>(kind)),
                                    std::string(endShow), std::to_string(nowMs)}) != nullptr;
@@ -305,7 +337,8 @@ std::unique_ptr<GameStore> OpenPostgresStore(const std::string& uri, std::string
         Connection connection = Connect(uri, error);
         if (!connection) return nullptr;
         // Quiet the notices of "IF NOT EXISTS" on every start.
-        PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            connection.get(), [](void*, const char*) {}, nullptr);
         if (i == 0 && !Migrate(connection.get(), error)) return nullptr;
         if (!PrepareAll(connection.get(), error)) return nullptr;
         pool.push_back(std::move(connection));

@@ -13,7 +13,7 @@ const char* const kServerUsage =
     "usage: pzm_server [--host ADDR] [--port N] [--db PATH] [--cert PEM --key PEM]\n"
     "                  [--token T] [--sign-prefix P] [--sign-suffix S]\n"
     "                  [--reward-interval S] [--interstitial-interval S] [--app-id ID]\n"
-    "                  [--deny-ads] [--verbose]\n"
+    "                  [--request-timeout S] [--deny-ads] [--verbose]\n"
     "Secrets may come from PZM_API_TOKEN, PZM_SIGN_PREFIX and PZM_SIGN_SUFFIX instead.\n";
 
 namespace {
@@ -54,7 +54,8 @@ bool TakesValue(const std::string& flag) {
                                          "--sign-suffix",
                                          "--reward-interval",
                                          "--interstitial-interval",
-                                         "--app-id"};
+                                         "--app-id",
+                                         "--request-timeout"};
     for (const char* name : kFlags)
         if (flag == name) return true;
     return false;
@@ -112,6 +113,10 @@ std::string Apply(const RawValues& raw, ServerOptions& options) {
             if (!seconds) return flag + " needs a number of seconds (0 to a week)";
             (flag == "--reward-interval" ? options.endpoints.rewardLimitSeconds
                                          : options.endpoints.interstitialLimitSeconds) = *seconds;
+        } else if (flag == "--request-timeout") {
+            const auto seconds = ParseCount(value, 300);
+            if (!seconds || *seconds == 0) return "--request-timeout needs a number of seconds (1 to 300)";
+            options.requestTimeoutSeconds = static_cast<int>(*seconds);
         } else if (flag == "--app-id") {
             if (value.empty() || value.size() > 32) return "--app-id needs a short id";
             options.endpoints.appId = value;

@@ -12,6 +12,7 @@
 //   --reward-interval S     seconds between two rewarded ads (env PZM_REWARD_INTERVAL, 30)
 //   --interstitial-interval S  the same for interstitials (env PZM_INTERSTITIAL_INTERVAL, 60)
 //   --app-id ID             the game's application id (default 2)
+//   --request-timeout S     seconds a client has to send a whole request (default 5)
 //   --deny-ads              answer "showads" 0 to every request
 //   --verbose               log one line per request
 
@@ -34,6 +35,7 @@ struct ServerOptions {
     std::string keyPath;
     GuardConfig guard;
     EndpointConfig endpoints;
+    int requestTimeoutSeconds = 5;
     bool verbose = false;
     bool help = false;
 

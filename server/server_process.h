@@ -22,6 +22,7 @@ struct ServerLaunch {
     std::vector<std::string> extraArgs;                    // e.g. {"--reward-interval", "0"}
     std::vector<std::pair<std::string, std::string>> env;  // added to this process's environment
     std::filesystem::path logFile;                         // the server's stderr; empty keeps ours
+    std::string cores;                                     // "0,1": run only there (taskset); empty: anywhere
     std::chrono::milliseconds startTimeout{10000};
 };
 

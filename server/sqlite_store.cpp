@@ -1,6 +1,12 @@
 #include "server/sqlite_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <limits>
@@ -15,10 +21,14 @@
 
 namespace server {
 namespace {
+// A commit writes to the log and syncs nothing; the log is copied into the
+// file (and synced) by a thread of its own, off the writer's path.
 constexpr const char* kPragmas = R"sql(
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = NORMAL;
+PRAGMA wal_autocheckpoint = 0;
 )sql";
+constexpr auto kCheckpointEvery = std::chrono::seconds(1);
 
 // Each step brings a file from the version before it to its own; a file made
 // before versions were counted holds the first step's tables already.
@@ -51,12 +61,16 @@ CREATE TABLE IF NOT EXISTS nonces (
 ) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS nonces_by_age ON nonces(seen_ms);
 )sql",
+    // The replay memory is looked up in memory and only read back from the
+    // file when the server starts, so its tables are logs in arrival order,
+    // forgotten by row number: a write appends, where an index would touch
+    // a random page for each.
     R"sql(
-CREATE TABLE signatures (
-    signature TEXT PRIMARY KEY,
-    seen_ms INTEGER NOT NULL
-) WITHOUT ROWID;
-CREATE INDEX signatures_by_age ON signatures(seen_ms);
+CREATE TABLE nonces_log (nonce TEXT NOT NULL, seen_ms INTEGER NOT NULL);
+INSERT INTO nonces_log SELECT nonce, seen_ms FROM nonces ORDER BY seen_ms;
+DROP TABLE nonces;
+ALTER TABLE nonces_log RENAME TO nonces;
+CREATE TABLE signatures (signature TEXT NOT NULL, seen_ms INTEGER NOT NULL);
 )sql",
 };
 
@@ -64,12 +78,15 @@ constexpr std::int64_t kPurgeEveryMs = 60 * 1000;
 constexpr std::int64_t kNoGrant = std::numeric_limits<std::int64_t>::min();
 
 bool Migrate(SqliteDb& db, std::string& error) {
-    SqliteStatement version = db.Prepare("PRAGMA user_version", error);
-    if (!version || version.Step() != SQLITE_ROW) return false;
-    const auto current = static_cast<std::size_t>(version.ColumnInt(0));
+    std::size_t current = 0;
+    {
+        SqliteStatement version = db.Prepare("PRAGMA user_version", error);
+        if (!version || version.Step() != SQLITE_ROW) return false;
+        current = static_cast<std::size_t>(version.ColumnInt(0));
+    }  // finalized: a statement still open would keep the tables locked
     for (std::size_t step = current; step < std::size(kMigrations); ++step) {
-        const std::string sql = base::Format("BEGIN IMMEDIATE;{0}PRAGMA user_version = {1};COMMIT;",
-                                             kMigrations[step], step + 1);
+        const std::string sql =
+            base::Format("BEGIN IMMEDIATE;{0}PRAGMA user_version = {1};COMMIT;", kMigrations[step], step + 1);
         if (!db.Execute(sql.c_str(), error)) {
             std::string ignored;
             db.Execute("ROLLBACK", ignored);
@@ -90,16 +107,37 @@ struct PendingWrite {
     std::int64_t interstitialLimit = 0;
 };
 
+// The memory above is this process's alone, so one file serves one process:
+// a second server on the same file would hand out the same user ids.
+class OwnerLock {
+public:
+    explicit OwnerLock(const std::filesystem::path& file) : fd_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OwnerLock() {
+        if (fd_ >= 0) close(fd_);
+    }
+    OwnerLock(const OwnerLock&) = delete;
+    OwnerLock& operator=(const OwnerLock&) = delete;
+    bool Held() const { return fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int fd_;
+};
+
 class SqliteStore final : public GameStore {
 public:
-    SqliteStore(std::unique_ptr<SqliteDb> reader, std::unique_ptr<SqliteDb> writer)
-        : reader_(std::move(reader)), writer_(std::move(writer)) {}
+    SqliteStore(std::unique_ptr<OwnerLock> lock, std::unique_ptr<SqliteDb> reader,
+                std::unique_ptr<SqliteDb> writer, std::unique_ptr<SqliteDb> checkpointer)
+        : lock_(std::move(lock)),
+          reader_(std::move(reader)),
+          writer_(std::move(writer)),
+          checkpointer_(std::move(checkpointer)) {}
     ~SqliteStore() override;
 
     bool Prepare(std::string& error);
 
     std::optional<GameUser> RegisterDevice(std::string_view deviceId, std::int64_t rewardLimitSeconds,
-                                           std::int64_t interstitialLimitSeconds, std::int64_t nowMs) override;
+                                           std::int64_t interstitialLimitSeconds,
+                                           std::int64_t nowMs) override;
     std::optional<GameUser> FindUser(std::int64_t userId) override;
     GrantOutcome GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,
                          std::int64_t nowMs) override;
@@ -119,16 +157,18 @@ private:
     // the batch holding it failed.
     bool WaitCommitted(std::uint64_t sequence);
     void WriteLoop();
+    void CheckpointLoop();
     bool Commit(const std::vector<PendingWrite>& batch);
     bool LoadReplayMemory(std::string& error);
 
+    std::unique_ptr<OwnerLock> lock_;
     std::mutex mutex_;
     std::unique_ptr<SqliteDb> reader_;  // misses of the memory below
     SqliteStatement findDevice_, findUser_, lastGrant_;
     std::unordered_map<std::int64_t, GameUser> users_;
     std::unordered_map<std::string, std::int64_t> userByDevice_;
     std::unordered_map<std::int64_t, std::int64_t> lastGrants_;  // user * 4 + type -> ms or kNoGrant
-    std::unordered_map<std::string, std::int64_t> seen_;          // "n"/"s" + text -> ms
+    std::unordered_map<std::string, std::int64_t> seen_;         // "n"/"s" + text -> ms
     std::deque<std::pair<std::int64_t, std::string>> seenByAge_;
     std::int64_t nextUserId_ = 1;
     std::int64_t lastPurgeMs_ = 0;
@@ -136,14 +176,31 @@ private:
 
     std::unique_ptr<SqliteDb> writer_;  // used by the writer thread only
     SqliteStatement insertUser_, saveGrant_, insertView_, insertNonce_, insertSignature_;
-    SqliteStatement purgeNonces_, purgeSignatures_;
+    SqliteStatement purgeNonces_, purgeSignatures_, lastNonceRow_, lastSignatureRow_;
+    // Now and then, the time and the last rows of the two logs: once a mark
+    // is older than the memory keeps, every row up to it can go.
+    struct LogMark {
+        std::int64_t ms;
+        std::int64_t nonceRow;
+        std::int64_t signatureRow;
+    };
+    std::deque<LogMark> marks_;
+    void ForgetOldRows(std::int64_t nowMs, std::int64_t keepMs);
     std::vector<PendingWrite> queue_;
-    std::uint64_t queued_ = 0;     // sequence of the last write queued
-    std::uint64_t committed_ = 0;  // every write up to this one is settled
+    std::uint64_t queued_ = 0;  // sequence of the last write queued
+    // Every write up to this one is settled. Waiters sleep on the atomic
+    // itself, so a commit wakes them without their taking mutex_.
+    std::atomic<std::uint64_t> committed_{0};
+    std::atomic<bool> everFailed_{false};
     std::deque<std::pair<std::uint64_t, std::uint64_t>> failed_;  // recent failed batches, first..last
+    bool writerWaiting_ = false;
     bool stopping_ = false;
-    std::condition_variable work_, settled_;
+    std::condition_variable work_;
     std::thread thread_;
+
+    std::unique_ptr<SqliteDb> checkpointer_;  // used by its thread only
+    std::condition_variable stop_;
+    std::thread checkpointThread_;
 };
 
 SqliteStore::~SqliteStore() {
@@ -152,7 +209,9 @@ SqliteStore::~SqliteStore() {
         stopping_ = true;
     }
     work_.notify_all();
+    stop_.notify_all();
     if (thread_.joinable()) thread_.join();
+    if (checkpointThread_.joinable()) checkpointThread_.join();
 }
 
 bool SqliteStore::Prepare(std::string& error) {
@@ -164,7 +223,8 @@ bool SqliteStore::Prepare(std::string& error) {
     const Entry entries[] = {
         {*reader_, findDevice_,
          "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE device_id = ?1"},
-        {*reader_, findUser_, "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE id = ?1"},
+        {*reader_, findUser_,
+         "SELECT id, nickname, reward_limit, interstitial_limit FROM users WHERE id = ?1"},
         {*reader_, lastGrant_, "SELECT granted_ms FROM ad_grants WHERE user_id = ?1 AND ad_type = ?2"},
         {*writer_, insertUser_,
          "INSERT INTO users (id, device_id, nickname, reward_limit, interstitial_limit, created_ms) "
@@ -174,14 +234,12 @@ bool SqliteStore::Prepare(std::string& error) {
          "ON CONFLICT (user_id, ad_type) DO UPDATE SET granted_ms = excluded.granted_ms"},
         {*writer_, insertView_,
          "INSERT INTO ad_views (user_id, ad_type, end_show, viewed_ms) VALUES (?1, ?2, ?3, ?4)"},
-        {*writer_, insertNonce_,
-         "INSERT INTO nonces (nonce, seen_ms) VALUES (?1, ?2) "
-         "ON CONFLICT (nonce) DO UPDATE SET seen_ms = excluded.seen_ms"},
-        {*writer_, insertSignature_,
-         "INSERT INTO signatures (signature, seen_ms) VALUES (?1, ?2) "
-         "ON CONFLICT (signature) DO UPDATE SET seen_ms = excluded.seen_ms"},
-        {*writer_, purgeNonces_, "DELETE FROM nonces WHERE seen_ms < ?1"},
-        {*writer_, purgeSignatures_, "DELETE FROM signatures WHERE seen_ms < ?1"},
+        {*writer_, insertNonce_, "INSERT INTO nonces (nonce, seen_ms) VALUES (?1, ?2)"},
+        {*writer_, insertSignature_, "INSERT INTO signatures (signature, seen_ms) VALUES (?1, ?2)"},
+        {*writer_, purgeNonces_, "DELETE FROM nonces WHERE rowid <= ?1"},
+        {*writer_, purgeSignatures_, "DELETE FROM signatures WHERE rowid <= ?1"},
+        {*writer_, lastNonceRow_, "SELECT COALESCE(MAX(rowid), 0) FROM nonces"},
+        {*writer_, lastSignatureRow_, "SELECT COALESCE(MAX(rowid), 0) FROM signatures"},
     };
     for (const auto& entry : entries) {
         entry.target = entry.db.Prepare(entry.sql, error);
@@ -192,6 +250,7 @@ bool SqliteStore::Prepare(std::string& error) {
     nextUserId_ = maxId.ColumnInt(0) + 1;
     if (!LoadReplayMemory(error)) return false;
     thread_ = std::thread([this] { WriteLoop(); });
+    checkpointThread_ = std::thread([this] { CheckpointLoop(); });
     return true;
 }
 
@@ -232,8 +291,10 @@ const GameUser* SqliteStore::UserByIdLocked(std::int64_t userId) {
     return &users_.emplace(userId, std::move(user)).first->second;
 }
 
-std::optional<GameUser> SqliteStore::RegisterDevice(std::string_view deviceId, std::int64_t rewardLimitSeconds,
-                                                    std::int64_t interstitialLimitSeconds, std::int64_t nowMs) {
+std::optional<GameUser> SqliteStore::RegisterDevice(std::string_view deviceId,
+                                                    std::int64_t rewardLimitSeconds,
+                                                    std::int64_t interstitialLimitSeconds,
+                                                    std::int64_t nowMs) {
     std::unique_lock lock(mutex_);
     const std::string device(deviceId);
     if (auto it = userByDevice_.find(device); it != userByDevice_.end()) {
@@ -316,13 +377,15 @@ bool SqliteStore::SeenLocked(const std::string& key, std::int64_t nowMs, std::in
 
 ReplayOutcome SqliteStore::RememberRequest(std::string_view nonce, std::string_view signature,
                                            std::int64_t nowMs, std::int64_t keepMs) {
+    const std::string nonceKey = "n" + std::string(nonce), signatureKey = "s" + std::string(signature);
+    PendingWrite nonceRow{PendingWrite::Kind::Nonce, 0, 0, nowMs, std::string(nonce)};
+    PendingWrite signatureRow{PendingWrite::Kind::Signature, 0, 0, nowMs, std::string(signature)};
     std::unique_lock lock(mutex_);
     ForgetOldLocked(nowMs, keepMs);
-    const bool nonceSeen = SeenLocked("n" + std::string(nonce), nowMs, keepMs);
-    const bool signatureSeen = SeenLocked("s" + std::string(signature), nowMs, keepMs);
-    QueueLocked({PendingWrite::Kind::Nonce, 0, 0, nowMs, std::string(nonce)});
-    const std::uint64_t sequence =
-        QueueLocked({PendingWrite::Kind::Signature, 0, 0, nowMs, std::string(signature)});
+    const bool nonceSeen = SeenLocked(nonceKey, nowMs, keepMs);
+    const bool signatureSeen = SeenLocked(signatureKey, nowMs, keepMs);
+    QueueLocked(std::move(nonceRow));
+    const std::uint64_t sequence = QueueLocked(std::move(signatureRow));
     lock.unlock();
     if (nonceSeen) return ReplayOutcome::ReplayedNonce;
     if (signatureSeen) return ReplayOutcome::ReplayedSignature;
@@ -342,13 +405,15 @@ void SqliteStore::ForgetOldLocked(std::int64_t nowMs, std::int64_t keepMs) {
 
 std::uint64_t SqliteStore::QueueLocked(PendingWrite write) {
     queue_.push_back(std::move(write));
-    work_.notify_one();
+    if (writerWaiting_) work_.notify_one();  // a busy writer takes the queue when it is done
     return ++queued_;
 }
 
 bool SqliteStore::WaitCommitted(std::uint64_t sequence) {
-    std::unique_lock lock(mutex_);
-    settled_.wait(lock, [&] { return committed_ >= sequence; });
+    for (std::uint64_t seen = committed_.load(); seen < sequence; seen = committed_.load())
+        committed_.wait(seen);
+    if (!everFailed_) return true;
+    std::lock_guard lock(mutex_);
     for (const auto& [first, last] : failed_)
         if (sequence >= first && sequence <= last) return false;
     return true;
@@ -358,7 +423,9 @@ void SqliteStore::WriteLoop() {
     std::vector<PendingWrite> batch;
     std::unique_lock lock(mutex_);
     for (;;) {
+        writerWaiting_ = true;
         work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        writerWaiting_ = false;
         if (queue_.empty()) return;  // stopping, and everything is written
         batch.swap(queue_);
         const std::uint64_t last = queued_;
@@ -366,20 +433,11 @@ void SqliteStore::WriteLoop() {
         const std::int64_t keepMs = keepMs_;
         lock.unlock();
         const bool ok = Commit(batch);
-        if (keepMs > 0) {
-            const std::int64_t nowMs = batch.back().ms;
-            if (nowMs - lastPurgeMs_ >= kPurgeEveryMs) {
-                lastPurgeMs_ = nowMs;
-                for (SqliteStatement* purge : {&purgeNonces_, &purgeSignatures_}) {
-                    StatementUse use(*purge);
-                    use->Bind(1, nowMs - keepMs);
-                    (void)use->Step();
-                }
-            }
-        }
+        if (keepMs > 0) ForgetOldRows(batch.back().ms, keepMs);
         batch.clear();
         lock.lock();
         if (!ok) {
+            everFailed_ = true;
             failed_.emplace_back(first, last);
             if (failed_.size() > 64) failed_.pop_front();
             // The memory may hold what the file does not: read it again.
@@ -387,8 +445,44 @@ void SqliteStore::WriteLoop() {
             userByDevice_.clear();
             lastGrants_.clear();
         }
-        committed_ = last;
-        settled_.notify_all();
+        lock.unlock();
+        committed_.store(last);
+        committed_.notify_all();
+        lock.lock();
+    }
+}
+
+void SqliteStore::ForgetOldRows(std::int64_t nowMs, std::int64_t keepMs) {
+    if (nowMs - lastPurgeMs_ < kPurgeEveryMs) return;
+    lastPurgeMs_ = nowMs;
+    auto lastRow = [](SqliteStatement& statement) {
+        StatementUse use(statement);
+        return use->Step() == SQLITE_ROW ? use->ColumnInt(0) : 0;
+    };
+    marks_.push_back({nowMs, lastRow(lastNonceRow_), lastRow(lastSignatureRow_)});
+    std::optional<LogMark> old;
+    while (!marks_.empty() && marks_.front().ms < nowMs - keepMs) {
+        old = marks_.front();
+        marks_.pop_front();
+    }
+    if (!old) return;
+    for (const auto& [purge, row] :
+         {std::pair{&purgeNonces_, old->nonceRow}, std::pair{&purgeSignatures_, old->signatureRow}}) {
+        StatementUse use(*purge);
+        use->Bind(1, row);
+        if (use->Step() != SQLITE_DONE)
+            base::DebugLog("pzm_server: old replay rows not removed: " + writer_->LastError());
+    }
+}
+
+void SqliteStore::CheckpointLoop() {
+    std::unique_lock lock(mutex_);
+    while (!stop_.wait_for(lock, kCheckpointEvery, [&] { return stopping_; })) {
+        lock.unlock();
+        std::string error;
+        if (!checkpointer_->Execute("PRAGMA wal_checkpoint(PASSIVE)", error))
+            base::DebugLog("pzm_server: checkpoint failed: " + error);
+        lock.lock();
     }
 }
 
@@ -441,10 +535,18 @@ bool SqliteStore::Commit(const std::vector<PendingWrite>& batch) {
 
 std::unique_ptr<GameStore> OpenSqliteStore(const std::filesystem::path& file, std::string& error) {
     auto writer = SqliteDb::Open(file, error);
-    if (!writer || !writer->Execute(kPragmas, error) || !Migrate(*writer, error)) return nullptr;
+    if (!writer) return nullptr;
+    auto lock = std::make_unique<OwnerLock>(file);
+    if (!lock->Held()) {
+        error = "another server has this file open (several servers share a PostgreSQL database instead)";
+        return nullptr;
+    }
+    if (!writer->Execute(kPragmas, error) || !Migrate(*writer, error)) return nullptr;
     auto reader = SqliteDb::Open(file, error);
-    if (!reader) return nullptr;
-    auto store = std::make_unique<SqliteStore>(std::move(reader), std::move(writer));
+    auto checkpointer = SqliteDb::Open(file, error);
+    if (!reader || !checkpointer) return nullptr;
+    auto store = std::make_unique<SqliteStore>(std::move(lock), std::move(reader), std::move(writer),
+                                               std::move(checkpointer));
     if (!store->Prepare(error)) return nullptr;
     return store;
 }

@@ -16,6 +16,7 @@
 
 namespace server {
 
-[[nodiscard]] std::unique_ptr<GameStore> OpenSqliteStore(const std::filesystem::path& file, std::string& error);
+[[nodiscard]] std::unique_ptr<GameStore> OpenSqliteStore(const std::filesystem::path& file,
+                                                         std::string& error);
 
 }  // namespace server

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/atomic_file.h"
+#include "base/file_read.h"
 #include "bench/logic/bfs_path_search.h"
 #include "bench/logic/largest_level.h"
 #include "logic/board_layout.h"

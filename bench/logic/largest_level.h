@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/atomic_file.h"
+#include "base/file_read.h"
 #include "logic/level_map_file.h"
 
 namespace PZMGame {

@@ -35,7 +35,7 @@ public:
             PZMGame::GameDataManager::PreloadGameMap(level);
             if (auto board = PZMGame::GameDataManager::BaseMapInfoByLevels(level)) {
                 board->starObtained = 1 + level % 3;
-                PZMGame::GameDataManager::UpdateMapInfo(*board);
+                (void)PZMGame::GameDataManager::UpdateMapInfo(*board);
             }
         }
         app_ = std::make_unique<engine::HeadlessApp>(engine::HeadlessOptions{.width = 1080, .height = 1920});

@@ -5,6 +5,7 @@
 
 #include "engine/core/host_messages.h"
 #include "engine/core/objects.h"
+#include "engine/core/resources.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ void Runtime::Frame(float realSeconds) {
     RunHooks(HookKind::LateUpdate);
 
     world_.DestroyDue(clock_.time);
+    Resources::EndGrace(clock_.frameCount);
 
     if (renderer_ != nullptr) renderer_->Render();
     RunHooks(HookKind::Draw);

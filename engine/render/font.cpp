@@ -36,7 +36,24 @@ void InstallFontBackend(std::unique_ptr<FontBackend> backend) { BackendSlot() = 
 
 // --- FontAtlas ---------------------------------------------------------------
 
-FontAtlas::FontAtlas(std::vector<std::unique_ptr<FontFace>> faces) : faces_(std::move(faces)) {}
+FontAtlas::FontAtlas(std::vector<std::unique_ptr<FontFace>> faces, GlyphPages& pages, FaceOpener openFallback)
+    : faces_(std::move(faces)), pages_(pages), openFallback_(std::move(openFallback)) {}
+
+int FontAtlas::FaceWith(char32_t c) {
+    for (size_t i = 0; i < faces_.size(); ++i) {
+        if (faces_[i]->HasGlyph(c)) return static_cast<int>(i);
+    }
+    while (openFallback_) {
+        std::unique_ptr<FontFace> next = openFallback_();
+        if (!next) {
+            openFallback_ = nullptr;
+            break;
+        }
+        faces_.push_back(std::move(next));
+        if (faces_.back()->HasGlyph(c)) return static_cast<int>(faces_.size() - 1);
+    }
+    return -1;
+}
 
 int FontAtlas::ascent() const { return faces_.empty() ? 0 : faces_.front()->ascent(); }
 int FontAtlas::descent() const { return faces_.empty() ? 0 : faces_.front()->descent(); }
@@ -45,18 +62,22 @@ int FontAtlas::lineSkip() const { return faces_.empty() ? 0 : faces_.front()->li
 const FontAtlas::Glyph& FontAtlas::Get(char32_t c) {
     if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
     Glyph glyph;
-    for (size_t i = 0; i < faces_.size(); ++i) {
-        if (faces_[i]->HasGlyph(c)) {
-            glyph.face = static_cast<int>(i);
-            break;
-        }
-    }
+    glyph.face = FaceWith(c);
     // A glyph no file has is drawn by the first file (its "missing" box).
     FontFace* face = faces_.empty() ? nullptr : faces_[static_cast<size_t>(std::max(glyph.face, 0))].get();
     if (face != nullptr) {
         glyph.advance = face->Advance(c);
         PixelImage bitmap;
-        if (c > U' ' && face->Rasterize(c, bitmap) && !bitmap.empty()) Pack(bitmap, glyph);
+        if (c > U' ' && face->Rasterize(c, bitmap) && !bitmap.empty()) {
+            const GlyphPages::Place place = pages_.Pack(bitmap);
+            glyph.texture = place.texture;
+            glyph.width = place.width;
+            glyph.height = place.height;
+            glyph.u0 = place.u0;
+            glyph.v0 = place.v0;
+            glyph.u1 = place.u1;
+            glyph.v1 = place.v1;
+        }
     }
     return glyphs_.emplace(c, glyph).first->second;
 }
@@ -66,7 +87,9 @@ float FontAtlas::Kerning(const Glyph& left, char32_t leftChar, const Glyph& righ
     return faces_[static_cast<size_t>(left.face)]->Kerning(leftChar, rightChar);
 }
 
-bool FontAtlas::Pack(const PixelImage& bitmap, Glyph& glyph) {
+// --- GlyphPages --------------------------------------------------------------
+
+GlyphPages::Place GlyphPages::Pack(const PixelImage& bitmap) {
     const int w = std::min(bitmap.width, kPageSize - 2 * kPadding);
     const int h = std::min(bitmap.height, kPageSize - 2 * kPadding);
     if (pages_.empty() || shelfX_ + w + kPadding > kPageSize) {
@@ -86,16 +109,17 @@ bool FontAtlas::Pack(const PixelImage& bitmap, Glyph& glyph) {
         std::copy_n(bitmap.at(0, y), static_cast<size_t>(w) * 4, pixels.at(shelfX_, shelfY_ + y));
     }
     page.Apply();
-    glyph.texture = &page;
-    glyph.width = w;
-    glyph.height = h;
-    glyph.u0 = static_cast<float>(shelfX_) / kPageSize;
-    glyph.v0 = static_cast<float>(shelfY_) / kPageSize;
-    glyph.u1 = static_cast<float>(shelfX_ + w) / kPageSize;
-    glyph.v1 = static_cast<float>(shelfY_ + h) / kPageSize;
+    Place place;
+    place.texture = &page;
+    place.width = w;
+    place.height = h;
+    place.u0 = static_cast<float>(shelfX_) / kPageSize;
+    place.v0 = static_cast<float>(shelfY_) / kPageSize;
+    place.u1 = static_cast<float>(shelfX_ + w) / kPageSize;
+    place.v1 = static_cast<float>(shelfY_ + h) / kPageSize;
     shelfX_ += w + kPadding;
     shelfHeight_ = std::max(shelfHeight_, h);
-    return true;
+    return place;
 }
 
 // --- Font --------------------------------------------------------------------
@@ -136,12 +160,20 @@ FontAtlas* Font::Atlas(int pixelSize, bool bold) {
     if (auto it = atlases_.find(key); it != atlases_.end()) return it->second->usable() ? it->second.get() : nullptr;
     FontBackend* backend = InstalledFontBackend();
     if (backend == nullptr) return nullptr;
+    // The first file that opens now, the others when a character needs them.
     std::vector<std::unique_ptr<FontFace>> faces;
-    for (const std::string& file : files_) {
-        if (auto face = backend->Open(file, pixelSize, bold)) faces.push_back(std::move(face));
+    size_t next = 0;
+    while (next < files_.size() && faces.empty()) {
+        if (auto face = backend->Open(files_[next++], pixelSize, bold)) faces.push_back(std::move(face));
     }
+    FontAtlas::FaceOpener openFallback = [backend, files = files_, next, pixelSize, bold]() mutable {
+        while (next < files.size()) {
+            if (auto face = backend->Open(files[next++], pixelSize, bold)) return face;
+        }
+        return std::unique_ptr<FontFace>();
+    };
     auto& atlas = atlases_[key];
-    atlas = std::make_unique<FontAtlas>(std::move(faces));
+    atlas = std::make_unique<FontAtlas>(std::move(faces), pages_, std::move(openFallback));
     return atlas->usable() ? atlas.get() : nullptr;
 }
 

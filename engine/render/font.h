@@ -4,13 +4,16 @@
 // pixel sizes the text is drawn at, with glyphs cached in atlas textures.
 //
 // The default font is the first file in the resource folder "Fonts/" (ttf,
-// ttc or otf) when there is one, else WenQuanYi Micro Hei from the system
-// (/usr/share/fonts/truetype/wqy/wqy-microhei.ttc), which covers Latin,
-// digits and simplified and traditional Chinese in one face. When both
-// exist the system font is kept as the fallback.
+// ttc or otf) when there is one (the game ships a subset of WenQuanYi Micro
+// Hei holding the characters of its texts), else WenQuanYi Micro Hei from the
+// system (/usr/share/fonts/truetype/wqy/wqy-microhei.ttc), which covers
+// Latin, digits and simplified and traditional Chinese in one face. When both
+// exist the system font is kept as the fallback, opened only when a
+// character is missing from the first.
 //
 // The backend (SDL_ttf in engine/sdl) opens the files behind FontBackend.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,7 +50,30 @@ public:
 FontBackend* InstalledFontBackend();
 void InstallFontBackend(std::unique_ptr<FontBackend> backend);
 
-// Every glyph of a font at one pixel size and style.
+// The textures a font's glyphs are packed into, shared by all its sizes and
+// styles: a label size of its own adds glyphs, not a page of its own.
+class GlyphPages {
+public:
+    struct Place {
+        const Texture* texture = nullptr;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Copies the bitmap into a page (cut to the page size).
+    Place Pack(const PixelImage& bitmap);
+    size_t pageCount() const { return pages_.size(); }
+
+private:
+    std::vector<std::shared_ptr<Texture>> pages_;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+};
+
+// Every glyph of a font at one pixel size and style. Files after the first
+// are fallbacks, opened the first time a character is missing from those
+// before them, so a subset that holds every text costs the only file opened.
 class FontAtlas {
 public:
     struct Glyph {
@@ -59,24 +85,23 @@ public:
         int face = -1;                     // which file drew it; -1: none has it
     };
 
-    FontAtlas(std::vector<std::unique_ptr<FontFace>> faces);
+    // `opener` opens the fallback files in order; nullptr when none is left.
+    using FaceOpener = std::function<std::unique_ptr<FontFace>()>;
+    FontAtlas(std::vector<std::unique_ptr<FontFace>> faces, GlyphPages& pages, FaceOpener openFallback = {});
     const Glyph& Get(char32_t c);
     float Kerning(const Glyph& left, char32_t leftChar, const Glyph& right, char32_t rightChar);
     int ascent() const;
     int descent() const;
     int lineSkip() const;
     bool usable() const { return !faces_.empty(); }
-    size_t pageCount() const { return pages_.size(); }
 
 private:
-    bool Pack(const PixelImage& bitmap, Glyph& glyph);
+    int FaceWith(char32_t c);
 
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    std::vector<std::shared_ptr<Texture>> pages_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    GlyphPages& pages_;
+    FaceOpener openFallback_;
 };
 
 class Font {
@@ -96,6 +121,7 @@ public:
 
 private:
     std::vector<std::string> files_;
+    GlyphPages pages_;  // before the atlases, which point at it
     std::map<std::pair<int, bool>, std::unique_ptr<FontAtlas>> atlases_;
 };
 

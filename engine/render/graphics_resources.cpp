@@ -28,14 +28,19 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
 }  // namespace
 
 void RegisterGraphicsResources() {
-    Resources::RegisterLoader<Texture>([](const std::string& path) { return LoadTextureFile(path); });
-    Resources::RegisterLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Sprite> {
-        auto texture = Resources::Load<Texture>(path);
-        if (!texture) return nullptr;
-        auto sprite = Sprite::FromTexture(texture);
-        sprite->name = path;
-        return sprite;
-    });
+    // Pictures are decoded while something shows or holds them, and again
+    // when a later scene asks for them.
+    Resources::RegisterLoader<Texture>([](const std::string& path) { return LoadTextureFile(path); },
+                                       Resources::Keep::WhileUsed);
+    Resources::RegisterLoader<Sprite>(
+        [](const std::string& path) -> std::shared_ptr<Sprite> {
+            auto texture = Resources::Load<Texture>(path);
+            if (!texture) return nullptr;
+            auto sprite = Sprite::FromTexture(texture);
+            sprite->name = path;
+            return sprite;
+        },
+        Resources::Keep::WhileUsed);
     Resources::RegisterLoader<Material>([](const std::string& path) {
         return std::make_shared<Material>(path, Shading::Default);
     });

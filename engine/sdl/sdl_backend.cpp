@@ -55,7 +55,7 @@ bool StartBackend(const BackendOptions& options) {
         if (TTF_Init() != 0) base::DebugLog(std::string("SDL_ttf did not start: ") + TTF_GetError());
         InstallImageCodec(std::make_unique<SdlImageCodec>());
         InstallFontBackend(std::make_unique<SdlFontBackend>());
-        base::SetAssetReader(&ReadFileThroughSdl);
+        base::SetAssetBackend(&SdlFiles());
         g_started.core = true;
     }
     if (options.video && !g_started.video) {

@@ -4,7 +4,7 @@
 // StartBackend initialises SDL (video only when a window is wanted),
 // SDL2_image, SDL2_ttf and SDL2_mixer, and installs the engine's seams: the
 // image codec (PNG in and out), the font backend, the audio backend and the
-// reader of shipped files (base::SetAssetReader).
+// reader of shipped files (base::SetAssetBackend).
 // It may be called more than once; later calls only add what is missing
 // (a window app after a headless run in the same process). When the audio
 // device cannot open, no audio backend is installed: sounds are still

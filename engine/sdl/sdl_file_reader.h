@@ -1,14 +1,13 @@
 #pragma once
 // Shipped files read through SDL's file layer, which also opens files inside
-// an Android package; installed as the asset reader by StartBackend.
+// an Android package; installed as the asset backend by StartBackend.
 
-#include <filesystem>
-#include <optional>
-#include <string>
+#include "base/file_read.h"
 
 namespace engine::sdl {
 
-// The whole file, or none when SDL cannot open or read it.
-std::optional<std::string> ReadFileThroughSdl(const std::filesystem::path& path);
+// SDL_RWops behind the file layer's backend: a read that stops before the
+// size SDL reported, or that SDL marks as failed, is unreadable, never whole.
+const base::FileBackend& SdlFiles();
 
 }  // namespace engine::sdl

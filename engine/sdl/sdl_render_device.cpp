@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <SDL_image.h>
+
 #include "base/log.h"
 #include "engine/render/texture.h"
 
@@ -136,7 +138,8 @@ SDL_Texture* SdlRenderDevice::Resolve(const Texture& texture) {
     }
     SDL_UpdateTexture(slot.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
     slot.version = texture.version();
-    slot.opaque = true;
+    // Only the software path copies opaque pictures differently.
+    slot.opaque = software_;
     for (size_t i = 3; i < pixels.rgba.size() && slot.opaque; i += 4) slot.opaque = pixels.rgba[i] == 255;
     return slot.texture;
 }
@@ -391,6 +394,21 @@ bool SdlRenderDevice::ReadPixels(PixelImage& out) {
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) == 0;
     if (clip) ExecuteClip(clip);
     return read;
+}
+
+bool SdlRenderDevice::WriteSurfacePng(const std::string& path) {
+    if (surface_ == nullptr) return false;
+    if (recording_) FlushRecording();
+    SDL_RenderFlush(renderer_);
+    const Uint32 alpha = surface_->format->Amask;
+    for (int y = 0; y < surface_->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface_->pixels) +
+                                              static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch));
+        for (int x = 0; x < surface_->w; ++x) row[x] |= alpha;
+    }
+    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
+    base::DebugLog("cannot write " + path + ": " + IMG_GetError());
+    return false;
 }
 
 void SdlRenderDevice::EndFrame() {

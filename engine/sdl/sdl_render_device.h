@@ -33,6 +33,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,13 @@ public:
     uint64_t drawCalls() const override { return drawCalls_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
+
+    // True when frames are drawn into a surface in memory (headless).
+    bool drawsIntoMemory() const { return surface_ != nullptr; }
+    // Writes the frame drawn so far as a PNG straight from that surface, with
+    // every alpha set to opaque. The next frame draws over the whole surface,
+    // so changing its alpha costs nothing.
+    bool WriteSurfacePng(const std::string& path);
 
     // Only the software renderer keeps a frame snapshot.
     void SetFrameSnapshots(bool on) override { snapshots_ = on; }

@@ -13,6 +13,10 @@
 namespace engine {
 
 bool SaveFrameAsPng(RenderDevice& device, const std::string& path) {
+    // A frame drawn into memory is written from there, without a copy.
+    if (auto* sdlDevice = dynamic_cast<sdl::SdlRenderDevice*>(&device); sdlDevice && sdlDevice->drawsIntoMemory()) {
+        return sdlDevice->WriteSurfacePng(path);
+    }
     ImageCodec* codec = InstalledImageCodec();
     PixelImage frame;
     if (codec == nullptr || !device.ReadPixels(frame)) return false;

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Far above the few kilobytes of the shipped language files.
+constexpr std::size_t kLanguageFileCap = 1 << 20;
+
 std::string_view Trim(std::string_view text) {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
@@ -49,12 +52,16 @@ std::optional<std::map<std::string, std::string, std::less<>>> PZMData::ParseLan
 std::string PZMData::localStringByKey(std::string_view key, std::string_view language) {
     const std::string path =
         engine::Paths::Combine(engine::Paths::StreamingAssets(), "Language/" + std::string(language) + ".json");
-    const std::optional<std::string> content = base::ReadAssetBytes(path);
-    if (!content) {
+    const base::FileRead content = base::ReadAssetFile(path, kLanguageFileCap);
+    if (content.outcome == base::ReadOutcome::Absent) {
         base::DebugLog("language file missing: " + path);
         return {};
     }
-    const auto entries = ParseLanguageText(*content);
+    if (!content.whole()) {
+        base::DebugLog("language file " + path + " is " + base::DescribeRead(content));
+        return {};
+    }
+    const auto entries = ParseLanguageText(content.bytes);
     if (!entries) {
         base::DebugLog("language file faulty: " + path);
         return {};

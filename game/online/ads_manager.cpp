@@ -9,6 +9,7 @@
 #include "engine/core/objects.h"
 #include "engine/ui/label.h"
 #include "game/common/screen_texts.h"
+#include "game/common/single_service.h"
 #include "game/online/ad_report.h"
 #include "game/online/net_client.h"
 #include "host/native_host.h"
@@ -60,12 +61,7 @@ AdsManager* AdsManager::Shared() {
 }
 
 void AdsManager::Start() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(gameObject());
-    } else {
-        Instance = this;
-        engine::DontDestroyOnLoad(gameObject());
-    }
+    if (PZMGame::KeepFirstService(Instance, *this)) Instance = this;
     // Both the survivor and a copy go on: the copy's scene may carry a
     // "NickName" label to fill.
     if (GameData::NickName().empty()) {

@@ -23,13 +23,6 @@ const char* GamePropStatusName(GamePropStatus type) {
     return "GamePropNone";
 }
 
-void GameExchange::Awake() {
-    OnMessage("onReward", [this](const std::string& info) { onReward(info); });
-    OnMessage("interstitialAdShow", [this](const std::string& info) { interstitialAdShow(info); });
-    OnMessage("adsClose", [this](const std::string& info) { adsClose(info); });
-    OnMessage("noRewardAds", [this](const std::string& info) { noRewardAds(info); });
-}
-
 void GameExchange::Start() { gameObject()->name = "GameExchange"; }
 
 void GameExchange::updateContentTextLabel(GamePropStatus propType) {
@@ -45,22 +38,12 @@ void GameExchange::ShowRewardAds() {
     online::RequestPropAd("GameExchange", type != GamePropStatus::GamePropBomb);
 }
 
-void GameExchange::onReward(const std::string&) { hasReward = true; }
-
-void GameExchange::interstitialAdShow(const std::string&) { hasReward = true; }
-
-void GameExchange::adsClose(const std::string&) {
-    base::DebugLog("adsClose...........");
-    if (hasReward) {
-        GameData::UpdatePropNum(type, 1);
-        online::ReportAdWatched(type == GamePropStatus::GamePropBomb ? online::kInterstitialAdType
-                                                                     : online::kRewardedAdType);
-        if (exchangeAction) exchangeAction(type);
-        if (auto* popup = GetComponent<PopupObject>()) popup->Close();
-    }
-    hasReward = false;
+void GameExchange::AdWatched() {
+    GameData::UpdatePropNum(type, 1);
+    online::ReportAdWatched(type == GamePropStatus::GamePropBomb ? online::kInterstitialAdType
+                                                                 : online::kRewardedAdType);
+    if (exchangeAction) exchangeAction(type);
+    if (auto* popup = GetComponent<PopupObject>()) popup->Close();
 }
-
-void GameExchange::noRewardAds(const std::string&) { online::ShowAdToast(screen_texts::Text("toastNoAd")); }
 
 }  // namespace PZMGame

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/common/ad_receiver.h"
 #include "logic/board.h"
 
 namespace engine {
@@ -21,27 +21,24 @@ class Label;
 
 namespace PZMGame {
 
-class GameExchange : public engine::Component {
+class GameExchange : public AdReceiver {
 public:
+    GameExchange() : AdReceiver(true) {}
+
     using ExchangeAction = std::function<void(GamePropStatus type)>;
 
     engine::Ref<engine::Label> noticeLabel;
     GamePropStatus type = GamePropStatus::GamePropNone;
-    bool hasReward = false;
 
     // The offer text for the prop; GamePropNone keeps the label's text.
     void updateContentTextLabel(GamePropStatus propType);
     void AddListener(ExchangeAction call);
     void ShowRewardAds();
 
-    void onReward(const std::string& info);
-    void interstitialAdShow(const std::string& info);
-    void adsClose(const std::string& info);
-    void noRewardAds(const std::string& info);
 
 protected:
-    void Awake() override;
     void Start() override;
+    void AdWatched() override;
 
 private:
     ExchangeAction exchangeAction;

@@ -13,13 +13,6 @@
 
 namespace PZMGame {
 
-void GameShop::Awake() {
-    OnMessage("onReward", [this](const std::string& info) { onReward(info); });
-    OnMessage("interstitialAdShow", [this](const std::string& info) { interstitialAdShow(info); });
-    OnMessage("adsClose", [this](const std::string& info) { adsClose(info); });
-    OnMessage("noRewardAds", [this](const std::string& info) { noRewardAds(info); });
-}
-
 void GameShop::Start() {
     gameObject()->name = "GameShop";
     updateShopUI();
@@ -66,20 +59,10 @@ void GameShop::Offer(const char* debugLine, bool rewardAds, GamePropStatus prop)
     online::RequestPropAd("GameShop", isRewardAds);
 }
 
-void GameShop::onReward(const std::string&) { hasReward = true; }
-
-void GameShop::interstitialAdShow(const std::string&) { hasReward = true; }
-
-void GameShop::adsClose(const std::string&) {
-    base::DebugLog("adsClose...........");
-    if (hasReward) {
-        GameData::UpdatePropNum(propStatus, 1);
-        updateShopUI();
-        online::ReportAdWatched(isRewardAds ? online::kRewardedAdType : online::kInterstitialAdType);
-    }
-    hasReward = false;
+void GameShop::AdWatched() {
+    GameData::UpdatePropNum(propStatus, 1);
+    updateShopUI();
+    online::ReportAdWatched(isRewardAds ? online::kRewardedAdType : online::kInterstitialAdType);
 }
-
-void GameShop::noRewardAds(const std::string&) { online::ShowAdToast(screen_texts::Text("toastNoAd")); }
 
 }  // namespace PZMGame

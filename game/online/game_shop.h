@@ -9,14 +9,16 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/common/ad_receiver.h"
 #include "logic/board.h"
 
 namespace PZMGame {
 
-class GameShop : public engine::Component {
+class GameShop : public AdReceiver {
 public:
+    GameShop() : AdReceiver(true) {}
+
     engine::ObjectRef viewVideoObj;
     engine::ObjectRef viewInterstitialObj;
     engine::ObjectRef checkinObj;  // not touched by the shop's code
@@ -24,7 +26,6 @@ public:
 
     bool viewVideoObjActive = false;
     bool viewInterstitialObjActive = false;
-    bool hasReward = false;
     GamePropStatus propStatus = GamePropStatus::GamePropNone;
     bool isRewardAds = true;
 
@@ -35,14 +36,9 @@ public:
     void ShowRewardVideoAdsForAutoConnect();
     void ShowRewardVideoAdsForUseBom();
 
-    void onReward(const std::string& info);
-    void interstitialAdShow(const std::string& info);
-    void adsClose(const std::string& info);
-    void noRewardAds(const std::string& info);
-
 protected:
-    void Awake() override;
     void Start() override;
+    void AdWatched() override;
 
 private:
     void Offer(const char* debugLine, bool rewardAds, GamePropStatus prop);

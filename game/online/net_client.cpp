@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/core/runtime.h"
+#include "game/common/single_service.h"
 #include "game/online/online_settings.h"
 #include "net/address_policy.h"
 #include "net/http_transport.h"
@@ -53,12 +54,7 @@ void NetClient::Awake() {
 }
 
 void NetClient::Start() {
-    if (Instance != nullptr && Instance != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(gameObject());
+    if (PZMGame::KeepFirstService(Instance, *this)) Instance = this;
 }
 
 void NetClient::OnDestroy() {

@@ -36,9 +36,7 @@ std::vector<engine::LineRenderer*> LineAndGlow(engine::LineRenderer& line) {
 std::vector<engine::Vec3> GameSceneManager::LineVertices(const PointPath& lineList) const {
     const int cols = mapInfo.colCount();
     const int rows = mapInfo.rowCount();
-    const float begY = marginTop + (marginTop + std::fabs(marginBottom) -
-                                    BlockWidth(layoutView_, cols) * static_cast<float>(rows)) *
-                                       -0.5f;
+    const float begY = BoardTop(layoutView_, mapInfo, marginTop, marginBottom);
     std::vector<engine::Vec3> vertices;
     vertices.reserve(lineList.size());
     for (const GridPoint& point : lineList) {

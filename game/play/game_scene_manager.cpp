@@ -11,7 +11,6 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -27,38 +26,16 @@
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
 #include "logic/pzm_extensions.h"
+#include "logic/saved_board_store.h"
 
 namespace PZMGame {
-
-namespace {
-
-// A board the play can run on: at least one row, every row as long as row 0,
-// and at least one tile (an empty board could neither be won nor timed).
-bool IsPlayableBoard(const MapInfo& board) {
-    if (board.m_blockBaseInfoList.empty() || board.colCount() == 0) return false;
-    for (const auto& row : board.m_blockBaseInfoList)
-        if (static_cast<int>(row.size()) != board.colCount()) return false;
-    return PZMExtensions::NeedFillBlockNum(board.m_blockBaseInfoList) > 0;
-}
-
-}  // namespace
 
 // --- creation step -----------------------------------------------------------
 
 void GameSceneManager::Awake() {
     ApplyCameraView();
     ReadBarMargins();
-    if (engine::GameObject* pause = engine::GameObject::Find("PauseBtn"))
-        if (auto* button = pause->GetComponentInChildren<engine::Button>(true)) {
-            engine::Ref<GameSceneManager> self(this);
-            button->onClick.AddListener([self] {
-                if (self) self->gameStatus = GameStatus::Popup;
-            });
-        }
-    OnMessage("onReward", [this](const std::string& info) { onReward(info); });
-    OnMessage("interstitialAdShow", [this](const std::string& info) { interstitialAdShow(info); });
-    OnMessage("adsClose", [this](const std::string& info) { adsClose(info); });
-    OnMessage("noRewardAds", [this](const std::string& info) { noRewardAds(info); });
+    AdReceiver::Awake();
     InitGameData();
 }
 
@@ -289,6 +266,22 @@ void GameSceneManager::ConnectTwoBlock(LiveBlockInfo& firstBlock, LiveBlockInfo&
 
 // --- what the session reports ------------------------------------------------------
 
+namespace {
+
+// The sound of a prop that acts (the bomb's: of arming it).
+const char* PropSound(GamePropStatus prop) {
+    switch (prop) {
+        case GamePropStatus::GamePropRefreshMap:
+            return "pzmRefresh";
+        case GamePropStatus::GamePropAutoConnect:
+            return "pzmDeleteicon";
+        default:
+            return "pzmSelectbomb";
+    }
+}
+
+}  // namespace
+
 void GameSceneManager::Show(const PlayEvents& events) {
     for (const PlayEvent& event : events) Show(event);
 }
@@ -336,10 +329,7 @@ void GameSceneManager::Show(const PlayEvent& event) {
             ShowExchangeView(event.prop);
             break;
         case Kind::PropUsed:
-            play::PlaySound(event.prop == GamePropStatus::GamePropRefreshMap    ? "pzmRefresh"
-                            : event.prop == GamePropStatus::GamePropAutoConnect ? "pzmDeleteicon"
-                                                                                : "pzmSelectbomb",
-                            gameObject());
+            play::PlaySound(PropSound(event.prop), gameObject());
             break;
         case Kind::BombArmed:
             bombArmedSince_ = engine::Time::time();

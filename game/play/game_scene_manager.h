@@ -25,6 +25,8 @@
 #include "engine/core/math.h"
 #include "engine/core/templates.h"
 #include "engine/core/tween.h"
+#include "game/common/ad_receiver.h"
+#include "game/play/game_scene_ads.h"
 #include "game/play/live_block_info.h"
 #include "game/popup/game_status_owner.h"
 #include "logic/board.h"
@@ -42,7 +44,7 @@ namespace PZMGame {
 
 using LiveBlockRows = std::vector<std::vector<LiveBlockInfo>>;
 
-class GameSceneManager : public engine::Component, public GameStatusOwner {
+class GameSceneManager : public AdReceiver, public GameStatusOwner {
 public:
     // --- scene wiring (set by the scene builder, as an editor would) --------
     engine::Ref<engine::Image> topAnimationImage1, topAnimationImage2, topAnimationImage3, topAnimationImage4;
@@ -56,6 +58,8 @@ public:
     engine::ObjectRef bottomBar, topBar;
     engine::Template exchangeObject;
     engine::Template explosionObject;
+    // The ads code, on this same object (content wires it); null: no ads.
+    GameSceneAds* ads = nullptr;
     // The level selection's last level: its win offers no next level.
     static constexpr int kLastLevel = 90;
     // Where a level that cannot be produced sends the player.
@@ -77,9 +81,7 @@ public:
     engine::Ref<engine::Image> progressAnimationBar;
     float marginTop = 0;
     float marginBottom = 0;
-    bool hasReward = false;
 
-    const BasicPlaySession<LiveBlockInfo>& session() const { return session_; }
     // The pending selection: the tile waiting for its partner, or null.
     LiveBlockInfo* preSelectedBlock();
     std::optional<GridPoint> preSelectedPoint() const { return session_.preSelected(); }
@@ -132,12 +134,6 @@ public:
     void UseBomb();
     void UpdateBottomToolsBar(engine::GameObject* toolsObject, int showNum);
     void ShowExchangeView(GamePropStatus type);
-    // Installs the exchange popup's content component (it arrives with the
-    // ads code); called with the new popup and the prop type, and given the
-    // action to run once the prop has been granted.
-    using ExchangeInstaller = std::function<void(engine::GameObject& popup, GamePropStatus type,
-                                                 std::function<void(GamePropStatus)> granted)>;
-    static void SetExchangeInstaller(ExchangeInstaller installer);
     // True when live tiles are left and no two of one animal can be joined.
     bool HasNoJoinablePair() const { return session_.HasNoJoinablePair(); }
     bool isStuckCueOn() const { return stuck_; }
@@ -156,12 +152,8 @@ public:
     bool EffectsRunning();
     std::vector<engine::Vec3> LineVertices(const PointPath& lineList) const;
 
-    // --- ads ----------------------------------------------------------------------
+    // --- ads (the host's callbacks: AdReceiver) -----------------------------------
     engine::Coroutine DelayShowInterstitialAds();
-    void onReward(const std::string& info);
-    void interstitialAdShow(const std::string& info);
-    void adsClose(const std::string& info);
-    void noRewardAds(const std::string& info);
 
     // The view the board is laid out for: the camera's, or a narrower one
     // when the board would otherwise reach under the bars.
@@ -174,6 +166,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A shown interstitial was closed: it is reported.
+    void AdWatched() override;
 
 private:
     // Shows one thing the session reports.

@@ -22,16 +22,7 @@ namespace {
 constexpr float kBombPulsePeriod = 0.6f;  // seconds per beat: livelier than the stuck board's cue
 constexpr float kBombPulseDepth = 0.12f;  // share of the button's size
 
-GameSceneManager::ExchangeInstaller& ExchangeInstallerSlot() {
-    static GameSceneManager::ExchangeInstaller installer;
-    return installer;
-}
-
 }  // namespace
-
-void GameSceneManager::SetExchangeInstaller(ExchangeInstaller installer) {
-    ExchangeInstallerSlot() = std::move(installer);
-}
 
 // A prop press; the session says whether it acted or has run out.
 void GameSceneManager::UseProp(GamePropStatus prop) {
@@ -100,8 +91,8 @@ void GameSceneManager::ShowExchangeView(GamePropStatus type) {
         self->UpdateGameUI();
         self->gameStatus = GameStatus::Normal;
     };
-    if (const auto& installer = ExchangeInstallerSlot())
-        installer(*popup, type, granted);
+    if (ads != nullptr)
+        ads->InstallExchange(*popup, type, granted);
     else
         base::DebugLog(
             base::Format("exchange popup for prop {0}: no ads component installed", static_cast<int>(type)));

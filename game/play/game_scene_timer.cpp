@@ -42,7 +42,8 @@ void GameSceneManager::CheckGameStatus() {
 // popup waits until the last pair's line, bursts and pop are over.
 void GameSceneManager::GameWin() {
     session_.RecordWin();
-    GameDataManager::UpdateMapInfo(mapInfo);
+    // A win the disk cannot take is held in memory, and the player is told.
+    (void)GameDataManager::UpdateMapInfo(mapInfo);
     StartCoroutine(OpenWinPopupAfterEffects());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
+#include "game/common/single_service.h"
 #include "game/shell/audio_volume.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
@@ -18,11 +19,8 @@ engine::Ref<AudioManager>& AudioManager::InstanceRef() {
 AudioManager* AudioManager::Instance() { return InstanceRef().Get(); }
 
 void AudioManager::Awake() {
-    if (AudioManager* first = Instance(); first != nullptr && first != this) {
-        engine::DestroyImmediate(gameObject());
-        return;
-    }
-    engine::DontDestroyOnLoad(gameObject());
+    // At once, before a second copy could play a note.
+    if (!KeepFirstService(Instance(), *this, true)) return;
     InstanceRef() = this;
     m_audioSource = GetComponent<engine::AudioSource>();
     if (engine::AudioSource* source = m_audioSource.Get()) {

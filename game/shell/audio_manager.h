@@ -7,12 +7,9 @@
 // Waking it sets the source to ignore the listener, its volume from the
 // music switch (0.2 or 0), and the listener from the effects switch.
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace PZMGame {
 

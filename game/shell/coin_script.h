@@ -18,8 +18,9 @@ public:
 
     // Rewrites the label from the stored counts (the shop calls it after a reward).
     void RefreshUI();
-    // The label's markup for the three counts; the odd closing tags are part
-    // of the text as the game has always shown it.
+    // The label's markup for the three counts. The odd closing tags are part
+    // of the text: the rich-text reader skips closers with nothing open, so
+    // they show nothing.
     static std::string CoinText(int refreshMap, int autoConnect, int useBomb);
 
 protected:

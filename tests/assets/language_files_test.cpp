@@ -1,6 +1,7 @@
 // The three language files hold every key in the key#value form the game
-// reads, in the right script, and the system font draws every character of
-// them and of the captions written into the game.
+// reads, in the right script, and the font shipped in assets/Fonts draws
+// every character of them, of the captions written into the game and of
+// printable ASCII (tools/font/subset-font.sh rebuilds it when texts change).
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -19,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kLanguages[] = {"zh_cn", "zh_hk", "en"};
-const char* const kFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+const char* const kFontFile = "Fonts/WenQuanYiMicroHei-Subset.ttf";
 
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r\n");
@@ -114,15 +115,28 @@ TEST(LanguageFiles, ChineseFilesUseTheirOwnScript) {
   check("zh_cn", traditional_only);
 }
 
-TEST(LanguageFiles, SystemFontDrawsEveryCharacterOfEveryText) {
-  ASSERT_TRUE(fs::exists(kFontPath)) << "install fonts-wqy-microhei";
+// The captions the game writes in code, as the font tool reads them.
+std::vector<std::string> CodeCaptions() {
+  std::vector<std::string> captions;
+  std::ifstream in(fs::path(PZM_SOURCE_DIR) / "tools" / "font" / "code-captions.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] != '#') captions.push_back(line);
+  }
+  return captions;
+}
+
+TEST(LanguageFiles, TheShippedFontDrawsEveryCharacterOfEveryText) {
+  const fs::path font_path = fs::path(PZM_ASSETS_DIR) / kFontFile;
+  ASSERT_TRUE(fs::exists(font_path)) << "run tools/font/subset-font.sh";
   ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-  TTF_Font* font = TTF_OpenFontIndex(kFontPath, 32, 0);
+  TTF_Font* font = TTF_OpenFont(font_path.string().c_str(), 32);
   ASSERT_NE(font, nullptr) << TTF_GetError();
-  std::vector<std::string> texts = {
-      // Captions and toasts the game writes in code rather than reading from a file.
-      "关卡:", "当前分数:", "分数:", "暂无广告，休息一下吧！", "暂无激励广告!", "暂无插屏广告!", "暂无广告！",
-      "观看广告兑换一次道具炸弹消除!自动消除!刷新地图!", "用户协议", "隐私政策", "0123456789"};
+  std::vector<std::string> texts = CodeCaptions();
+  EXPECT_GE(texts.size(), 5u) << "tools/font/code-captions.txt not read";
+  std::string ascii;
+  for (char c = 0x21; c < 0x7F; ++c) ascii += c;
+  texts.push_back(ascii);
   for (const char* code : kLanguages) {
     for (const auto& [key, value] : Read(code).entries) texts.push_back(value);
   }
@@ -130,7 +144,8 @@ TEST(LanguageFiles, SystemFontDrawsEveryCharacterOfEveryText) {
     for (char32_t cp : CodePoints(text)) {
       if (cp == U' ') continue;
       EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)))
-          << "no glyph U+" << std::hex << static_cast<uint32_t>(cp) << " in \"" << text << "\"";
+          << "no glyph U+" << std::hex << static_cast<uint32_t>(cp) << " in \"" << text
+          << "\": run tools/font/subset-font.sh";
     }
   }
   TTF_CloseFont(font);

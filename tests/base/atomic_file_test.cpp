@@ -1,9 +1,11 @@
 #include "base/atomic_file.h"
+#include "base/file_read.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "base/file_read.h"
 #include "base/log.h"
 #include "tests/base/temp_folder.h"
 #include "tests/base/write_limit.h"
@@ -25,21 +27,38 @@ TEST(ReplaceFileAtomically, AWriteFailingHalfWayKeepsTheOldContent) {
     TempFolder folder;
     const auto file = folder / "board.bin";
     ASSERT_TRUE(ReplaceFileAtomically(file, "old content"));
-    ScopedLogCapture log;
+    WriteResult result;
     {
         testing::FileSizeLimit limit(4096);  // the new content stops after 4 KiB
-        EXPECT_FALSE(ReplaceFileAtomically(file, std::string(64 * 1024, 'n')));
+        result = ReplaceFileAtomically(file, std::string(64 * 1024, 'n'));
     }
+    EXPECT_FALSE(result);
     EXPECT_EQ(ReadFileBytes(file), "old content");
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"board.bin"});
-    EXPECT_TRUE(log.Contains("could not write"));
+    EXPECT_NE(result.problem.find("could not write"), std::string::npos) << result.problem;
+    EXPECT_NE(result.problem.find("File too large"), std::string::npos) << result.problem;
 }
 
-TEST(ReplaceFileAtomically, AFolderThatIsMissingFailsWithALogLine) {
+TEST(ReplaceFileAtomically, AFolderThatIsMissingFailsSayingWhy) {
     TempFolder folder;
-    ScopedLogCapture log;
-    EXPECT_FALSE(ReplaceFileAtomically(folder / "missing" / "board.bin", "x"));
-    EXPECT_TRUE(log.Contains("could not create a temporary file"));
+    const WriteResult result = ReplaceFileAtomically(folder / "missing" / "board.bin", "x");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.problem.find("could not create a temporary file"), std::string::npos) << result.problem;
+}
+
+TEST(KeepCopyAs, TheCopyHoldsTheVersionBeforeTheNextReplace) {
+    TempFolder folder;
+    const auto file = folder / "prefs";
+    const auto copy = folder / "prefs.bak";
+    ASSERT_TRUE(ReplaceFileAtomically(file, "first"));
+    ASSERT_TRUE(KeepCopyAs(file, copy, "first"));
+    ASSERT_TRUE(ReplaceFileAtomically(file, "second"));
+    EXPECT_EQ(ReadFileBytes(copy), "first");
+    ASSERT_TRUE(KeepCopyAs(file, copy, "second"));
+    ASSERT_TRUE(ReplaceFileAtomically(file, "third"));
+    EXPECT_EQ(ReadFileBytes(copy), "second");
+    EXPECT_EQ(ReadFileBytes(file), "third");
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"prefs", "prefs.bak"}));
 }
 
 TEST(ReplaceFileAtomically, ALeftoverTemporaryFileChangesNothing) {

@@ -12,6 +12,14 @@ namespace crash {
 
 inline constexpr int kLevels = 3;
 
+// Besides its three fixed boards, generation g plays one real level the way
+// the game does: dealt from the shipped map on first need, then won. The
+// played levels go round 10 to 89, so a long run wins each many times.
+inline constexpr int kFirstPlayedLevel = 10;
+inline constexpr int kPlayedLevels = 80;
+inline int PlayedLevel(int g) { return kFirstPlayedLevel + g % kPlayedLevels; }
+inline int StarsOfWin(int g) { return 1 + g % 3; }
+
 // A 24 x 24 board, big enough that its write takes a while: score g, every
 // tile named "g<g>".
 inline PZMGame::MapInfo BoardOfGeneration(int level, int g) {

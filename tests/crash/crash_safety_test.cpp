@@ -10,12 +10,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "base/atomic_file.h"
+#include "base/file_read.h"
 #include "base/key_value_store.h"
 #include "logic/game_data_manager.h"
 #include "logic/game_environment.h"
@@ -27,7 +30,8 @@ namespace {
 using namespace PZMGame;
 namespace fs = std::filesystem;
 
-constexpr int kKills = 50;
+// CI kills the writer this often; PZM_CRASH_KILLS asks for more (or fewer).
+constexpr int kDefaultKills = 300;
 constexpr int kLongestPauseMs = 15;
 
 // A running crash_writer and the "begin g" lines it has printed.
@@ -41,7 +45,7 @@ public:
             ::dup2(fds[1], STDOUT_FILENO);
             ::close(fds[0]);
             ::close(fds[1]);
-            ::execl(PZM_CRASH_WRITER, PZM_CRASH_WRITER, data.c_str(), static_cast<char*>(nullptr));
+            ::execl(PZM_CRASH_WRITER, PZM_CRASH_WRITER, data.c_str(), PZM_ASSETS_DIR, static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -98,7 +102,7 @@ private:
 };
 
 // Each file's generation, or a failure naming the file that is lost or torn.
-std::map<std::string, int> Generations(const fs::path& data) {
+std::map<std::string, int> Generations(const fs::path& data, int begun) {
     std::map<std::string, int> found;
     for (int level = 1; level <= crash::kLevels; ++level) {
         const auto board = GameDataManager::BaseMapInfoByLevels(level);
@@ -111,12 +115,30 @@ std::map<std::string, int> Generations(const fs::path& data) {
         if (!g) ADD_FAILURE() << name << " mixes generations";
         found[name] = g.value_or(-1);
     }
+    // A played level keeps the stars of its last completed win: it may be
+    // between its deal and its win only in the generation that was killed.
+    for (int g = 1; g < begun; ++g) {
+        const int level = crash::PlayedLevel(g);
+        if (crash::PlayedLevel(begun) == level) continue;
+        const auto board = GameDataManager::BaseMapInfoByLevels(level);
+        if (!board) {
+            ADD_FAILURE() << "played level " << level << " is lost";
+            continue;
+        }
+        EXPECT_GE(board->starObtained, 1) << "played level " << level << " lost its stars";
+        EXPECT_EQ(board->gameLevels, level);
+    }
+    if (const auto board = GameDataManager::BaseMapInfoByLevels(crash::PlayedLevel(begun))) {
+        EXPECT_GT(board->m_blockBaseInfoList.size(), 0u) << "a half-dealt level";
+    }
     // The raw decode first: opening the store would move a bad file aside.
-    const auto bytes = base::ReadFileBytes(data / kPlayerPrefsFileName);
-    base::KeyValueStore::Values values;
-    if (!bytes || !base::KeyValueStore::Decode(*bytes, values)) {
-        ADD_FAILURE() << "preferences are lost or cannot be decoded";
-        return found;
+    for (const char* name : {"playerprefs.dat", "playerprefs.dat.bak"}) {
+        const auto bytes = base::ReadFileBytes(data / name);
+        base::KeyValueStore::Values values;
+        if (!bytes || !base::KeyValueStore::Decode(*bytes, values)) {
+            ADD_FAILURE() << name << " is lost or cannot be decoded";
+            return found;
+        }
     }
     auto& prefs = PlayerPrefs();
     found["coinAmount"] = prefs.GetInt(PreferenceKeys::kCoinAmount, -1);
@@ -140,8 +162,11 @@ TEST(CrashSafety, AKilledWriterLeavesEveryFileWholeAndOldOrNew) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> pauseMs(0, kLongestPauseMs);
 
+    const char* asked = std::getenv("PZM_CRASH_KILLS");
+    const int kills = asked != nullptr ? std::atoi(asked) : kDefaultKills;
     std::map<std::string, int> before;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int survived = 0;
+    for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
         Writer writer(data.path());
         ASSERT_TRUE(writer.started());
@@ -151,7 +176,7 @@ TEST(CrashSafety, AKilledWriterLeavesEveryFileWholeAndOldOrNew) {
         const int begun = writer.Kill();
 
         SetDataFolders({data.path(), data.path()});  // read afresh, as a restarted game
-        const auto now = Generations(data.path());
+        const auto now = Generations(data.path(), begun);
         for (const auto& [file, g] : now) {
             EXPECT_TRUE(g == begun || g == begun - 1) << file << " holds " << g << " while " << begun << " began";
             if (before.contains(file)) {
@@ -161,7 +186,9 @@ TEST(CrashSafety, AKilledWriterLeavesEveryFileWholeAndOldOrNew) {
         EXPECT_FALSE(AnyFileKeptAside(data.path()));
         if (HasFailure()) break;
         before = now;
+        ++survived;
     }
+    std::printf("%d kills survived\n", survived);
     SetDataFolders({".", "."});
 }
 

@@ -21,11 +21,11 @@
 using namespace PZMGame;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: crash_writer <persistent-data folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: crash_writer <persistent-data folder> <streaming-assets folder>\n");
         return 2;
     }
-    SetDataFolders({argv[1], argv[1]});
+    SetDataFolders({argv[2], argv[1]});
     const auto done = crash::GenerationOfText(PlayerPrefs().GetString(PreferenceKeys::kNickname));
     for (int g = done.value_or(0) + 1;; ++g) {
         std::printf("begin %d\n", g);
@@ -33,6 +33,13 @@ int main(int argc, char** argv) {
         for (int level = 1; level <= crash::kLevels; ++level) {
             if (!GameDataManager::UpdateMapInfo(crash::BoardOfGeneration(level, g))) return 1;
         }
+        const int played = crash::PlayedLevel(g);
+        GameDataManager::PreloadGameMap(played);
+        auto board = GameDataManager::BaseMapInfoByLevels(played);
+        if (!board) return 1;
+        board->scoreObtained = g;
+        board->starObtained = crash::StarsOfWin(g);
+        if (!GameDataManager::UpdateMapInfo(*board)) return 1;
         PlayerPrefs().SetInt(PreferenceKeys::kCoinAmount, g);
         PlayerPrefs().SetInt(PreferenceKeys::kUseBomb, g);
         PlayerPrefs().SetString(PreferenceKeys::kNickname, crash::TextOfGeneration(g));

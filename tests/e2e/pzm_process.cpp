@@ -18,13 +18,13 @@ std::string Quote(const std::string& text) {
 
 PzmRun RunPzm(const std::string& script, const std::filesystem::path& dataDir,
               const std::vector<std::string>& extraFlags, bool viaStdin, const std::string& apiBase,
-              const std::string& logFile) {
+              const std::string& logFile, const std::string& shellSetup) {
     std::filesystem::create_directories(dataDir);
     const std::filesystem::path scriptFile = dataDir / "test-script.txt";
     const std::filesystem::path errorFile = dataDir / "test-stderr.txt";
     std::ofstream(scriptFile, std::ios::binary) << script;
 
-    std::string command = std::string(viaStdin ? "cat " + Quote(scriptFile.string()) + " | " : "") +
+    std::string command = shellSetup + std::string(viaStdin ? "cat " + Quote(scriptFile.string()) + " | " : "") +
                           "PZM_LOG=" + Quote(logFile) + " PZM_API_BASE=" + Quote(apiBase) + " " + Quote(PZM_BINARY) + " --headless --script " +
                           (viaStdin ? std::string("-") : Quote(scriptFile.string())) + " --data-dir " +
                           Quote(dataDir.string());

@@ -20,10 +20,11 @@ struct PzmRun {
 // as "--script -". The game talks to the server at `apiBase`; by default a
 // closed loopback port, so a run never reaches a game server that happens to
 // be running on this machine. The debug log is off unless `logFile` names a
-// file for it.
+// file for it. `shellSetup` runs in the shell first ("ulimit -f 0; ").
 inline constexpr const char* kNoServer = "http://127.0.0.1:9/api/v1/";
 PzmRun RunPzm(const std::string& script, const std::filesystem::path& dataDir,
               const std::vector<std::string>& extraFlags = {}, bool viaStdin = false,
-              const std::string& apiBase = kNoServer, const std::string& logFile = "off");
+              const std::string& apiBase = kNoServer, const std::string& logFile = "off",
+              const std::string& shellSetup = "");
 
 }  // namespace e2e

@@ -2,7 +2,8 @@
 
 #include <fstream>
 
-#include "base/atomic_file.h"
+#include "base/file_read.h"
+#include "base/log.h"
 #include "host/desktop_host.h"
 #include "host/device_id.h"
 #include "host/device_language.h"
@@ -24,7 +25,7 @@ TEST(DeviceLanguage, LocalesMapToTheThreeLanguageFiles) {
     for (const auto& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.code) << c.locale;
 }
 
-TEST(DeviceId, IsKeptInTheDataFolderAndReplacedWhenDamaged) {
+TEST(DeviceId, IsKeptInTheDataFolderAndADamagedOneKeptAsideWhenReplaced) {
     base::testing::TempFolder folder;
     const std::string first = LoadOrCreateDeviceId(folder.path());
     EXPECT_TRUE(LooksLikeUuid(first)) << first;
@@ -32,11 +33,40 @@ TEST(DeviceId, IsKeptInTheDataFolderAndReplacedWhenDamaged) {
     EXPECT_EQ(LoadOrCreateDeviceId(folder.path()), first);
 
     std::ofstream(folder / kDeviceIdFileName) << "not an id";
+    base::ScopedLogCapture log;
     const std::string replaced = LoadOrCreateDeviceId(folder.path());
     EXPECT_TRUE(LooksLikeUuid(replaced));
     EXPECT_NE(replaced, first);
     EXPECT_EQ(LoadOrCreateDeviceId(folder.path()), replaced);
+    EXPECT_TRUE(log.Contains("is damaged"));
+    EXPECT_EQ(base::ReadFileBytes(folder / "device-id.corrupt"), "not an id");
     EXPECT_NE(RandomUuid(), RandomUuid());
+}
+
+TEST(DeviceId, AnUnreadableOneIsNeverReplaced) {
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+        const char* logged;
+    } cases[] = {
+        {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "Is a directory"},
+        {"dangling link",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink(file.string() + ".gone", file); },
+         "dangling symbolic link"},
+    };
+    for (const auto& c : cases) {
+        base::testing::TempFolder folder;
+        const auto file = folder / kDeviceIdFileName;
+        c.make(file);
+        base::ScopedLogCapture log;
+        const std::string standIn = LoadOrCreateDeviceId(folder.path());
+        EXPECT_TRUE(LooksLikeUuid(standIn)) << c.what;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+        EXPECT_TRUE(log.Contains("temporary id")) << c.what;
+        EXPECT_EQ(folder.FileNames(), std::vector<std::string>{kDeviceIdFileName}) << c.what;
+        EXPECT_TRUE(std::filesystem::is_symlink(file) || std::filesystem::is_directory(file)) << c.what;
+    }
 }
 
 TEST(DesktopHost, RecordsEveryCallInOrderAndHandsAdsToThePresenter) {

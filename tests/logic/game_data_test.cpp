@@ -1,5 +1,6 @@
 #include "logic/game_data.h"
 
+#include <fstream>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -41,6 +42,22 @@ TEST_F(GameDataTest, FirstRunValuesAndTheyAreNotResetOnLaterRuns) {
     EXPECT_EQ(PlayerPrefs().GetInt(keys::kShakeOn, 1), 1);
 }
 
+// Temporary files that a write killed mid-way left behind go when the folder
+// is opened; the files they were replacing stay as they were.
+TEST_F(GameDataTest, OpeningTheDataFolderRemovesWhatInterruptedWritesLeft) {
+    PlayerPrefs().SetInt(keys::kRefreshMap, 5);
+    MapInfo board;
+    board.gameLevels = 3;
+    board.m_blockBaseInfoList = {{BaseBlockInfo{}}};
+    ASSERT_TRUE(GameDataManager::UpdateMapInfo(board));
+    for (const char* name : {"playerprefs.dat.tmp.abc123", "mapinfo3.txt.tmp.Q9z_x1"})
+        std::ofstream(data_ / name) << "half";
+    Restart();
+    EXPECT_EQ(data_.FileNames(), (std::vector<std::string>{"mapinfo3.txt", "playerprefs.dat"}));
+    EXPECT_EQ(PlayerPrefs().GetInt(keys::kRefreshMap), 5);
+    EXPECT_EQ(GameDataManager::BaseMapInfoByLevels(3), board);
+}
+
 TEST_F(GameDataTest, PropCountsClampAtZeroAndLogEachChange) {
     struct Case {
         int stored, change, expected;
@@ -59,9 +76,10 @@ TEST_F(GameDataTest, PropCountsClampAtZeroAndLogEachChange) {
 }
 
 TEST_F(GameDataTest, EachPropChangesOnlyItsOwnCount) {
-    const std::pair<GamePropStatus, const char*> props[] = {{GamePropStatus::GamePropRefreshMap, "refreshMap"},
-                                                            {GamePropStatus::GamePropAutoConnect, "autoConnnect"},
-                                                            {GamePropStatus::GamePropBomb, "useBomb"}};
+    const std::pair<GamePropStatus, const char*> props[] = {
+        {GamePropStatus::GamePropRefreshMap, "refreshMap"},
+        {GamePropStatus::GamePropAutoConnect, "autoConnnect"},
+        {GamePropStatus::GamePropBomb, "useBomb"}};
     const auto counts = [&] {
         std::vector<int> all;
         for (const auto& [prop, key] : props) all.push_back(PlayerPrefs().GetInt(key));

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/atomic_file.h"
 #include "base/byte_codec.h"
+#include "base/file_read.h"
 #include "base/log.h"
+#include "base/save_trouble.h"
+#include "logic/deal.h"
 #include "logic/game_data_manager.h"
 #include "logic/pzm_extensions.h"
 #include "logic/saved_board_codec.h"
+#include "tests/base/unprivileged.h"
 #include "tests/base/write_limit.h"
 #include "tests/logic/data_folder_fixture.h"
 
@@ -129,16 +134,31 @@ TEST_F(SavedBoards, LatestWinReplacesTheResultEvenWhenLower) {
     EXPECT_EQ(BaseMapInfoByLevels(7)->scoreObtained, 200);
 }
 
-TEST_F(SavedBoards, AnInterruptedRewriteKeepsTheOldBoard) {
+TEST_F(SavedBoards, AWinTheDiskCannotTakeKeepsTheOldFileAndIsStoredLater) {
     MapInfo map = SampleBoard();
     ASSERT_TRUE(UpdateMapInfo(map));
     map.starObtained = 1;
     map.m_blockBaseInfoList.assign(200, std::vector<BaseBlockInfo>(20, {BlockType_Fill, "Sheep", 0, 0}));
+    int alerts = 0;
+    base::SetSaveAlertListener([&] { ++alerts; });
+    base::ScopedLogCapture log;
     {
         base::testing::FileSizeLimit limit(1024);
         EXPECT_FALSE(UpdateMapInfo(map));
+        EXPECT_FALSE(UpdateMapInfo(map));  // every win that is not stored is told
     }
-    EXPECT_EQ(BaseMapInfoByLevels(7), SampleBoard());
+    EXPECT_EQ(alerts, 2);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("File too large"));
+    EXPECT_EQ(DecodeMapInfo(*base::ReadFileBytes(MapInfoPersistencePath(7))), SampleBoard());  // intact
+    EXPECT_EQ(BaseMapInfoByLevels(7), map);  // the game goes on with the win
+
+    MapInfo other = SampleBoard();
+    other.gameLevels = 8;
+    ASSERT_TRUE(UpdateMapInfo(other));  // room again: the held win goes with it
+    EXPECT_EQ(DecodeMapInfo(*base::ReadFileBytes(MapInfoPersistencePath(7))), map);
+    EXPECT_TRUE(log.Contains("is saved again"));
+    base::SetSaveAlertListener({});
 }
 
 class PreloadGameMapTest : public testing::DataFolderTest {
@@ -199,14 +219,137 @@ TEST_F(PreloadGameMapTest, MissingOrRaggedMapSavesNothingAndTriesAgainLater) {
     EXPECT_TRUE(BaseMapInfoByLevels(3));
 }
 
-TEST_F(PreloadGameMapTest, ADamagedSavedBoardIsKeptAsideAndTheLevelDealtAgain) {
+TEST_F(PreloadGameMapTest, AFileThatCannotBeUsedIsKeptAsideAndTheLevelDealtAgain) {
     WriteAsset(kSmallPhoneMap, "1,1,1,1\n1,1,1,1\n");
-    std::ofstream(MapInfoPersistencePath(3), std::ios::binary) << "not a board";
+    MapInfo otherLevel = DealMapInfo(5, {{BlockType_Fill, BlockType_Fill}});
+    MapInfo noTiles;
+    noTiles.gameLevels = 3;
+    noTiles.starObtained = 2;
+    noTiles.scoreObtained = 800;
+    const struct {
+        const char* what;
+        std::string bytes;
+        int stars;  // what the new deal keeps of the old file
+        const char* logged;
+    } cases[] = {
+        {"another level's board", EncodeMapInfo(otherLevel), 0, "holds level 5"},
+        {"a board without tiles", EncodeMapInfo(noTiles), 2, "dealing level 3 again"},
+        {"damage", "not a board", 0, "could not be decoded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& name : data_.FileNames()) std::filesystem::remove(data_ / name);
+        std::ofstream(MapInfoPersistencePath(3), std::ios::binary) << c.bytes;
+        base::ScopedLogCapture log;
+        PreloadGameMap(3);
+        const auto board = BaseMapInfoByLevels(3);
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->gameLevels, 3);
+        EXPECT_EQ(PZMExtensions::NeedFillBlockNum(board->m_blockBaseInfoList), 8);
+        EXPECT_EQ(board->starObtained, c.stars);
+        EXPECT_EQ(base::ReadFileBytes(MapInfoPersistencePath(3) + ".corrupt"), c.bytes);
+        EXPECT_TRUE(log.Contains(c.logged));
+    }
+}
+
+TEST_F(PreloadGameMapTest, ABoardWithoutTilesStillShowsItsStarsOnTheMap) {
+    MapInfo noTiles;
+    noTiles.gameLevels = 3;
+    noTiles.starObtained = 3;
+    ASSERT_TRUE(UpdateMapInfo(noTiles));
+    EXPECT_EQ(BaseMapInfoByLevels(3), noTiles);
+}
+
+TEST_F(PreloadGameMapTest, ASparseGigabyteFileIsKeptAsideUnread) {
+    WriteAsset(kSmallPhoneMap, "1,1\n");
+    { std::ofstream(MapInfoPersistencePath(3)) << ""; }
+    std::filesystem::resize_file(MapInfoPersistencePath(3), std::uint64_t{1} << 30);
     base::ScopedLogCapture log;
+    EXPECT_FALSE(BaseMapInfoByLevels(3));
     PreloadGameMap(3);
     EXPECT_TRUE(BaseMapInfoByLevels(3));
-    EXPECT_EQ(base::ReadFileBytes(MapInfoPersistencePath(3) + ".corrupt"), "not a board");
-    EXPECT_TRUE(log.Contains("dealing level 3 again"));
+    EXPECT_TRUE(log.Contains("too large"));
+    EXPECT_EQ(std::filesystem::file_size(MapInfoPersistencePath(3) + ".corrupt"), std::uint64_t{1} << 30);
+}
+
+// A folder or a dangling link where the file should be: it is left alone, the
+// level is played from a deal in memory, and once the file can be read again
+// its own board and stars come back, unless a win has been held meanwhile.
+TEST_F(PreloadGameMapTest, AnUnreadableFileIsLeftAloneAndTheLevelPlayedFromMemory) {
+    WriteAsset(kSmallPhoneMap, "1,1,1,1\n1,1,1,1\n");
+    WriteAsset("LinkMap/small_iPhone/map_4.csv", "1,1\n");
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "folder");
+        SetDataFolders({assets_.path(), data_.path()});
+        for (const auto& name : data_.FileNames()) std::filesystem::remove_all(data_ / name);
+        const std::string path = MapInfoPersistencePath(3);
+        if (dangling)
+            std::filesystem::create_symlink(data_ / "gone", path);
+        else
+            std::filesystem::create_directory(path);
+        int alerts = 0;
+        base::SetSaveAlertListener([&] { ++alerts; });
+        base::ScopedLogCapture log;
+
+        EXPECT_FALSE(BaseMapInfoByLevels(3));
+        PreloadGameMap(3);
+        auto board = BaseMapInfoByLevels(3);
+        ASSERT_TRUE(board);
+        board->starObtained = 2;
+        EXPECT_FALSE(UpdateMapInfo(*board));
+        EXPECT_EQ(std::filesystem::is_symlink(path), dangling);
+        EXPECT_EQ(std::filesystem::is_directory(path), !dangling);
+        EXPECT_EQ(data_.FileNames(), std::vector<std::string>{"mapinfo3.txt"});
+        EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                                [](const std::string& line) { return line.find("mapinfo3.txt") != std::string::npos; }),
+                  1);  // one line about the file, however often it is tried
+        EXPECT_TRUE(log.Contains(dangling ? "dangling symbolic link" : "Is a directory"));
+        EXPECT_EQ(alerts, 2);  // the first trouble of the run, and the win
+
+        std::filesystem::remove(path);
+        PreloadGameMap(4);  // a later write stores the held win
+        EXPECT_EQ(DecodeMapInfo(*base::ReadFileBytes(path)), board);
+        base::SetSaveAlertListener({});
+    }
+}
+
+TEST_F(PreloadGameMapTest, AHeldDealThatWasNeverWonYieldsToTheFileOnceReadable) {
+    WriteAsset(kSmallPhoneMap, "1,1,1,1\n1,1,1,1\n");
+    WriteAsset("LinkMap/small_iPhone/map_4.csv", "1,1\n");
+    MapInfo won = DealMapInfo(3, {{BlockType_Fill, BlockType_Fill}, {BlockType_Fill, BlockType_Fill}});
+    won.starObtained = 3;
+    const std::string bytes = EncodeMapInfo(won);
+    std::filesystem::create_directory(MapInfoPersistencePath(3));
+    PreloadGameMap(3);
+    ASSERT_TRUE(BaseMapInfoByLevels(3));
+    std::filesystem::remove(MapInfoPersistencePath(3));
+    std::ofstream(MapInfoPersistencePath(3), std::ios::binary) << bytes;
+    PreloadGameMap(4);
+    EXPECT_EQ(BaseMapInfoByLevels(3), won);
+    EXPECT_EQ(base::ReadFileBytes(MapInfoPersistencePath(3)), bytes);
+}
+
+TEST_F(PreloadGameMapTest, AFileWithoutPermissionKeepsItsStarsUntouched) {
+    WriteAsset(kSmallPhoneMap, "1,1,1,1\n1,1,1,1\n");
+    base::testing::OpenFolderToAll(data_.path());
+    base::testing::OpenFolderToAll(assets_.path());
+    MapInfo won = DealMapInfo(3, {{BlockType_Fill, BlockType_Fill}});
+    won.starObtained = 3;
+    ASSERT_TRUE(UpdateMapInfo(won));
+    const std::string path = MapInfoPersistencePath(3);
+    const std::string bytes = *base::ReadFileBytes(path);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const auto result = base::testing::RunUnprivileged([&] {
+        PreloadGameMap(3);
+        auto board = BaseMapInfoByLevels(3);
+        if (!board) return false;
+        board->starObtained = 1;
+        return !UpdateMapInfo(*board) && data_.FileNames() == std::vector<std::string>{"mapinfo3.txt"};
+    });
+    if (result == base::testing::Unprivileged::Impossible) GTEST_SKIP() << "cannot become an unprivileged user";
+    EXPECT_EQ(result, base::testing::Unprivileged::Passed);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(base::ReadFileBytes(path), bytes);
 }
 
 }  // namespace

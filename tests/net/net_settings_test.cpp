@@ -47,6 +47,32 @@ TEST(NetSettings, DefaultsPointAtTheLocalReferenceServer) {
     EXPECT_EQ(settings.transport.totalTimeout, std::chrono::milliseconds(8000));
 }
 
+TEST(NetSettings, AFileThatCannotBeReadOrIsHugeLeavesTheDefaultsWithALogLine) {
+    const Env none;
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+        const char* logged;
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "Is a directory"},
+        {"a sparse gigabyte",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file) << "api_base=http://127.0.0.1:1/\n";
+             std::filesystem::resize_file(file, std::uint64_t{1} << 30);
+         },
+         "too large"},
+    };
+    for (const auto& c : cases) {
+        net::testing::TempFolder folder;
+        c.make(folder.Path() / "server.ini");
+        base::ScopedLogCapture log;
+        const auto settings = net::LoadNetSettings(folder.Path(), Lookup(none));
+        EXPECT_EQ(settings.apiBase, "http://127.0.0.1:8765/api/v1/") << c.what;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+    }
+}
+
 TEST(NetSettings, FileOverridesDefaultsAndEnvironmentOverridesFile) {
     net::testing::TempFolder folder;
     WriteIni(folder.Path(),

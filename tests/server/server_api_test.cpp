@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <functional>
 
 #include "tests/server/server_fixture.h"
@@ -188,9 +190,54 @@ TEST_P(ServerApi, TheLogNeverShowsTheTokenOrSignatures) {
         EXPECT_EQ(log.find(secret), std::string::npos) << "log shows a secret:\n" << log;
 }
 
+// A file written before the server counted schema versions: its players and
+// its replay memory come through the migrations whole.
+TEST(ServerMigration, AFileFromBeforeVersionsKeepsItsPlayersAndNonces) {
+    net::testing::TempFolder folder;
+    const std::string file = (folder.Path() / "old.db").string();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string nonce = net::NewNonce();
+    const std::string old = R"sql(
+        CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, device_id TEXT NOT NULL UNIQUE,
+            nickname TEXT NOT NULL DEFAULT '', reward_limit INTEGER NOT NULL,
+            interstitial_limit INTEGER NOT NULL, created_ms INTEGER NOT NULL);
+        CREATE TABLE ad_grants (user_id INTEGER NOT NULL REFERENCES users(id), ad_type INTEGER NOT NULL,
+            granted_ms INTEGER NOT NULL, PRIMARY KEY (user_id, ad_type));
+        CREATE TABLE ad_views (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users(id),
+            ad_type INTEGER NOT NULL, end_show TEXT NOT NULL, viewed_ms INTEGER NOT NULL);
+        CREATE TABLE nonces (nonce TEXT PRIMARY KEY, seen_ms INTEGER NOT NULL) WITHOUT ROWID;
+        CREATE INDEX nonces_by_age ON nonces(seen_ms);
+        INSERT INTO users VALUES (41, 'old-device', 'PZM100041', 30, 60, 1);)sql" +
+                            std::string("INSERT INTO nonces VALUES ('") + nonce + "', " +
+                            std::to_string(net::TimestampMs()) + ");";
+    ASSERT_EQ(sqlite3_exec(db, old.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    net::testing::TestServer server({}, file);
+    ASSERT_TRUE(server.Running()) << server.Error();
+    net::HttpTransport transport;
+    const auto keys = net::DefaultNetSettings().keys;
+    const auto registered = net::testing::SendAndWait(
+        transport, net::BuildSignedPost(server.Url("appuser"), AppUser("old-device"), keys));
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(net::TableFromResult(*registered).value_or(net::FlatTable{})["response.userid"], "41");
+    const auto replayed = net::testing::SendAndWait(
+        transport,
+        net::BuildSignedPost(server.Url("appuser"), AppUser("old-device"), keys, net::TimestampMs(), nonce));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(ErrorCode(*replayed), "replayed_nonce");
+    const auto fresh = net::testing::SendAndWait(
+        transport, net::BuildSignedPost(server.Url("appuser"), AppUser("new-device"), keys));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(net::TableFromResult(*fresh).value_or(net::FlatTable{})["response.userid"], "42");
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ServerApi, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
-INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoWait, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
-INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoAds, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
+INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoWait, ::testing::Values(Store::Sqlite, Store::Postgres),
+                         StoreName);
+INSTANTIATE_TEST_SUITE_P(Stores, ServerApiNoAds, ::testing::Values(Store::Sqlite, Store::Postgres),
+                         StoreName);
 
 }  // namespace
 }  // namespace servertest

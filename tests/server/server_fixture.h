@@ -52,7 +52,8 @@ inline FormFields View(const std::string& user) {
 
 class ServerTest : public ::testing::TestWithParam<Store> {
 protected:
-    explicit ServerTest(std::vector<std::string> args = {"--reward-interval", "30", "--interstitial-interval", "60"})
+    explicit ServerTest(std::vector<std::string> args = {"--reward-interval", "30", "--interstitial-interval",
+                                                         "60"})
         : args_(std::move(args)) {}
 
     void SetUp() override {
@@ -89,7 +90,9 @@ protected:
         return net::TableFromResult(result).value_or(net::FlatTable{});
     }
 
-    std::string Register(const std::string& device) { return Call("appuser", AppUser(device))["response.userid"]; }
+    std::string Register(const std::string& device) {
+        return Call("appuser", AppUser(device))["response.userid"];
+    }
 
     std::string ShowAds(const std::string& user, const std::string& kind) {
         return Call("adstatus", AdStatus(user, kind))["response.showads"];

@@ -77,4 +77,17 @@ TEST(ServerOptions, ThePlainServerWillNotStartOnAPublicAddress) {
     EXPECT_EQ(server::RunServerToExit(launch, std::chrono::seconds(10)), 1);
 }
 
+// Each SQLite server decides from its own memory: a second one on the same
+// file would hand out the same user ids, so it does not start.
+TEST(ServerOptions, ASecondServerOnOneSqliteFileDoesNotStart) {
+    net::testing::TestServer first;
+    ASSERT_TRUE(first.Running()) << first.Error();
+    server::ServerLaunch launch;
+    launch.binary = PZM_SERVER_BINARY;
+    launch.database = first.Database();
+    EXPECT_EQ(server::RunServerToExit(launch, std::chrono::seconds(10)), 1);
+    EXPECT_EQ(first.Stop(), 0);
+    EXPECT_TRUE(first.Restart()) << "the file is free once its server has gone";
+}
+
 }  // namespace

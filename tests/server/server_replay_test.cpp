@@ -89,7 +89,8 @@ TEST_P(TwoInstances, ARequestAcceptedByOneIsRefusedByTheOther) {
     // The players, grants and pacing are shared too.
     EXPECT_EQ(ShowAds(user, "1"), "1");
     const auto onOther = Send(net::BuildSignedPost(other->Url("adstatus"), AdStatus(user, "1"), keys_));
-    EXPECT_EQ(net::TableFromResult(onOther).value_or(net::FlatTable{})["response.showads"], "0") << onOther.body;
+    EXPECT_EQ(net::TableFromResult(onOther).value_or(net::FlatTable{})["response.showads"], "0")
+        << onOther.body;
 }
 
 TEST_P(TwoInstances, OneDeviceRegisteringOnBothAtOnceBecomesOnePlayer) {
@@ -102,7 +103,8 @@ TEST_P(TwoInstances, OneDeviceRegisteringOnBothAtOnceBecomesOnePlayer) {
         // Both requests are in flight together: the transport runs them side by side.
         for (int side = 0; side < 2; ++side) {
             const std::string url = (side == 0 ? server_.get() : other.get())->Url("appuser");
-            transport_.Send(net::BuildSignedPost(url, AppUser(name), keys_), [&ids, side](const net::HttpResult& r) {
+            transport_.Send(net::BuildSignedPost(url, AppUser(name), keys_), [&ids, side](
+                                                                                 const net::HttpResult& r) {
                 ids[side].push_back(net::TableFromResult(r).value_or(net::FlatTable{})["response.userid"]);
             });
         }

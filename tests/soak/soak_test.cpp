@@ -13,6 +13,7 @@
 #include <random>
 
 #include "base/atomic_file.h"
+#include "base/file_read.h"
 #include "logic/level_map_file.h"
 #include "tests/e2e/online/online_game_fixture.h"
 #include "tests/soak/soak_invariants.h"

@@ -43,7 +43,8 @@ std::vector<Player> Register(const std::string& apiBase, const net::SigningKeys&
         transport.Send(net::BuildSignedPost(net::JoinUrl(apiBase, "appuser"), fields, keys),
                        [&player](const net::HttpResult& result) {
                            const auto table = net::TableFromResult(result);
-                           if (table && table->contains("response.userid")) player.userId = table->at("response.userid");
+                           if (table && table->contains("response.userid"))
+                               player.userId = table->at("response.userid");
                        });
     }
     Drain(transport, Clock::now() + std::chrono::seconds(15));
@@ -54,7 +55,7 @@ std::vector<Player> Register(const std::string& apiBase, const net::SigningKeys&
 
 struct Shared {
     const LoadPlan& plan;
-    std::latch registered;  // every thread, and the one that times the run
+    std::latch registered;                 // every thread, and the one that times the run
     std::atomic<std::int64_t> tickets{0};  // requests handed out so far
     std::mutex mutex;
     LoadReport total;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/atomic_file.h"
+#include "base/file_read.h"
 #include "logic/connection_rule.h"
 #include "logic/game_data_manager.h"
 #include "logic/game_environment.h"

@@ -150,6 +150,27 @@ TEST(Resources, LoadersByTypeCacheAndMissingPaths) {
     EXPECT_EQ(engine::Paths::Combine("assets/", "/LinkMap/1.txt"), "assets/LinkMap/1.txt");
 }
 
+TEST(Resources, WhileUsedTypesAreSharedWhileHeldAndLoadedAgainAfter) {
+    Runtime rt;
+    int loads = 0;
+    engine::Resources::RegisterLoader<FakeSprite>(
+        [&loads](const std::string& path) {
+            ++loads;
+            return std::make_shared<FakeSprite>(FakeSprite{path});
+        },
+        engine::Resources::Keep::WhileUsed);
+    auto held = engine::Resources::Load<FakeSprite>("Images/Tile");
+    std::weak_ptr<FakeSprite> watch = held;
+    EXPECT_EQ(engine::Resources::Load<FakeSprite>("Images/Tile"), held);
+    EXPECT_EQ(loads, 1);
+    held.reset();
+    EXPECT_FALSE(watch.expired()) << "kept for a grace after its last load";
+    rt.Step(static_cast<int>(engine::Resources::kGraceFrames) + 2, 1.0f / 60);
+    EXPECT_TRUE(watch.expired()) << "then the cache alone does not keep it";
+    EXPECT_TRUE(engine::Resources::Load<FakeSprite>("Images/Tile"));
+    EXPECT_EQ(loads, 2);
+}
+
 TEST(Runtime, FrameStepsRunInOrderAndHooksMayRemoveThemselves) {
     struct Stepper : engine::Component {
         EventLog* log = nullptr;

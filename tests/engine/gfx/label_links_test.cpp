@@ -116,4 +116,19 @@ TEST_F(LabelLinksTest, MixedScriptLayoutHasNoMissingGlyphs) {
     for (char32_t c : std::u32string(U"关卡:12Lvl分数炸弹")) EXPECT_EQ(atlas->Get(c).face, 0) << static_cast<int>(c);
 }
 
+TEST_F(LabelLinksTest, TextOutsideTheShippedFontComesFromTheSystemFont) {
+    // The game's texts are all in the shipped subset; a nickname in other
+    // characters is drawn by the whole system font behind it, not as boxes.
+    auto font = engine::Font::Default();
+    ASSERT_EQ(font->files().size(), 2u);
+    EXPECT_NE(font->files().front().find("assets/Fonts/"), std::string::npos);
+    engine::FontAtlas* atlas = font->Atlas(30, false);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->Get(U'A').face, 0);
+    const engine::FontAtlas::Glyph& rare = atlas->Get(U'\u9F98');  // not in any text of the game
+    EXPECT_EQ(rare.face, 1);
+    EXPECT_NE(rare.texture, nullptr);
+    EXPECT_EQ(atlas->Get(U'\U0001F600').face, -1);  // in no font: the first file's box
+}
+
 }  // namespace

@@ -351,6 +351,50 @@ TEST_F(GameSceneTest, ArrowKeysAndEnterTapTheHighlightedTile) {
     }
 }
 
+// The highlight stops at the board's edges, and Enter on an empty cell there
+// does nothing.
+TEST_F(GameSceneTest, TheHighlightStopsAtTheBoardsEdges) {
+    StartLevel(20);
+    auto press = [&](engine::Key key, int times) {
+        for (int i = 0; i < times; ++i) {
+            engine::Input::InjectKeyDown(key);
+            Frames(1);
+            engine::Input::InjectKeyUp(key);
+            Frames(1);
+        }
+    };
+    const int cols = manager()->columnCount();
+    const int rows = manager()->rowCount();
+    const int beyond = std::max(cols, rows) + 2;  // more presses than the board is wide or tall
+    const struct {
+        engine::Key key;
+        GridPoint expected;
+    } walks[] = {{engine::Key::Up, {-1, 0}},  // x stays where the highlight started
+                 {engine::Key::Left, {0, 0}},
+                 {engine::Key::Right, {cols - 1, 0}},
+                 {engine::Key::Down, {cols - 1, rows - 1}},
+                 {engine::Key::Left, {0, rows - 1}},
+                 {engine::Key::Up, {0, 0}}};
+    int emptyCorners = 0;
+    for (const auto& walk : walks) {
+        press(walk.key, beyond);
+        ASSERT_TRUE(manager()->keyboardCursor());
+        const GridPoint at = *manager()->keyboardCursor();
+        EXPECT_EQ(at.y, walk.expected.y);
+        if (walk.expected.x >= 0) {
+            EXPECT_EQ(at.x, walk.expected.x);
+        }
+        if (walk.expected.x < 0 || Cell(at).blockType == BlockType_Fill) continue;
+        ++emptyCorners;
+        engine::SoundLog::Clear();
+        press(engine::Key::Return, 1);
+        Wait(0.5f);
+        EXPECT_EQ(SoundCount("pzmChoose"), 0) << at.x << "," << at.y;
+        EXPECT_FALSE(manager()->preSelectedPoint());
+    }
+    EXPECT_GT(emptyCorners, 0) << "level 20 leaves corners of its grid empty";
+}
+
 TEST_F(GameSceneTest, LevelWithoutBoardReturnsToTheLevelSelectionWithAToast) {
     if (!engine::SceneManager::HasScene("LevelScene"))
         engine::SceneManager::Register("LevelScene", [] { engine::CreateObject("LevelSceneStandIn"); });

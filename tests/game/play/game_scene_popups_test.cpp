@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scene_renderer.h"
-#include "game/play/ad_hooks.h"
+#include "game/play/game_scene_ads.h"
 #include "game/popup/popup_object.h"
 #include "logic/game_data_manager.h"
 #include "tests/game/play/game_scene_fixture.h"
@@ -83,22 +83,26 @@ TEST_F(GameSceneTest, ThePausePopupSaysWhatItCountsAndLeadsToARestartOrTheMap) {
 }
 
 TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
-    std::vector<std::string> asked;
-    int reported = 0;
+    struct InterstitialsOnly : GameSceneAds {
+        std::vector<std::string> asked;
+        int reported = 0;
+        void ShowInterstitialAds(const std::string& receiver) override { asked.push_back(receiver); }
+        void ReportInterstitialShown() override { ++reported; }
+        void InstallExchange(engine::GameObject&, GamePropStatus,
+                             std::function<void(GamePropStatus)>) override {}
+    } ads;
     StartLevel(1);
-    // Set after the scene started: the ads manager installs its own when it wakes.
-    const GameSceneAdHooks installed = CurrentGameSceneAdHooks();
-    SetGameSceneAdHooks(
-        {[&](const std::string& receiver) { asked.push_back(receiver); }, [&] { ++reported; }});
+    GameSceneAds* wired = manager()->ads;
+    manager()->ads = &ads;
     manager()->playTime = manager()->targetPlayTime;
     Frames(1);
     ASSERT_EQ(TopPopupName(), "GameLosePopup");
     Wait(1.4f);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(ads.asked.empty());
     Wait(0.2f);
-    EXPECT_EQ(asked, std::vector<std::string>{"GameDataObject"});
+    EXPECT_EQ(ads.asked, std::vector<std::string>{"GameDataObject"});
     Wait(3.0f);
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(ads.asked.size(), 1u);
 
     // Host callbacks on "GameDataObject": only a shown ad is reported, once.
     const struct {
@@ -108,13 +112,13 @@ TEST_F(GameSceneTest, InterstitialIsAskedForOnceHalfwayIntoTheResultPopup) {
                  {{"interstitialAdShow", "adsClose"}, 1},
                  {{"onReward", "adsClose", "adsClose"}, 1}};
     for (const auto& c : cases) {
-        reported = 0;
+        ads.reported = 0;
         for (const char* method : c.calls) engine::HostMessages::Post("GameDataObject", method);
         Frames(1);
-        EXPECT_EQ(reported, c.reports) << c.calls.size();
+        EXPECT_EQ(ads.reported, c.reports) << c.calls.size();
         EXPECT_FALSE(manager()->hasReward);
     }
-    SetGameSceneAdHooks(installed);
+    manager()->ads = wired;
 }
 
 TEST_F(GameSceneTest, NoAdFromTheHostShowsAToast) {
@@ -143,27 +147,31 @@ MapInfo OnePairBoard(int level) {
 // place when the interstitial is asked for, so the ad never covers them
 // half drawn.
 TEST_F(GameSceneTest, TheWinPopupsStarsAreInPlaceBeforeTheInterstitial) {
+    // Notes the win popup's star sizes at the moment an interstitial is asked for.
+    struct StarsWhenAsked : GameSceneAds {
+        std::vector<float> scales;
+        void ShowInterstitialAds(const std::string&) override {
+            for (int star = 1; star <= 3; ++star)
+                scales.push_back(
+                    engine::GameObject::Find("GameWinPopup/Content/Stars/Star " + std::to_string(star))->localScale.x);
+        }
+        void ReportInterstitialShown() override {}
+        void InstallExchange(engine::GameObject&, GamePropStatus, std::function<void(GamePropStatus)>) override {}
+    } ads;
     ASSERT_TRUE(GameDataManager::UpdateMapInfo(OnePairBoard(6)));
     StartLevel(6);
-    const GameSceneAdHooks installed = CurrentGameSceneAdHooks();
-    std::vector<float> starScalesWhenAsked;
-    SetGameSceneAdHooks({[&](const std::string&) {
-                             for (int star = 1; star <= 3; ++star)
-                                 starScalesWhenAsked.push_back(
-                                     engine::GameObject::Find("GameWinPopup/Content/Stars/Star " + std::to_string(star))
-                                         ->localScale.x);
-                         },
-                         [] {}});
+    GameSceneAds* wired = manager()->ads;
+    manager()->ads = &ads;
     PlayPair({{0, 0}, {1, 0}});
     ASSERT_TRUE(WaitForPopup("GameWinPopup"));
     Frames(2);
     EXPECT_LT(engine::GameObject::Find("GameWinPopup/Content/Stars/Star 3")->localScale.x, 0.5f)
         << "the last star still to come";
     Wait(GamePopStatus::kStarsShownAfter);
-    EXPECT_TRUE(starScalesWhenAsked.empty()) << "the ad comes after the stars";
+    EXPECT_TRUE(ads.scales.empty()) << "the ad comes after the stars";
     Wait(1.0f);
-    EXPECT_EQ(starScalesWhenAsked, (std::vector<float>{1, 1, 1}));
-    SetGameSceneAdHooks(installed);
+    EXPECT_EQ(ads.scales, (std::vector<float>{1, 1, 1}));
+    manager()->ads = wired;
 }
 
 TEST_F(GameSceneTest, WinningTheLastLevelOffersNoNextLevel) {

@@ -52,23 +52,29 @@ TEST_F(GameSceneTest, EachPropAtZeroOpensTheExchangePopup) {
     }
 }
 
-TEST_F(GameSceneTest, ExchangeInstallerGetsThePopupAndItsGrantResumesPlay) {
-    PlayerPrefs().SetInt(PreferenceKeys::kUseBomb, 0);
-    std::function<void(GamePropStatus)> grant;
-    GamePropStatus offered = GamePropStatus::GamePropNone;
-    StartLevel(1);
-    // Set after the scene started: the ads manager installs its own when it wakes.
-    GameSceneManager::SetExchangeInstaller(
-        [&](engine::GameObject&, GamePropStatus type, std::function<void(GamePropStatus)> granted) {
+TEST_F(GameSceneTest, TheAdsLinkFillsTheExchangePopupAndItsGrantResumesPlay) {
+    struct ExchangeOnly : GameSceneAds {
+        std::function<void(GamePropStatus)> grant;
+        GamePropStatus offered = GamePropStatus::GamePropNone;
+        void ShowInterstitialAds(const std::string&) override {}
+        void ReportInterstitialShown() override {}
+        void InstallExchange(engine::GameObject&, GamePropStatus type,
+                             std::function<void(GamePropStatus)> granted) override {
             offered = type;
             grant = std::move(granted);
-        });
+        }
+    } ads;
+    PlayerPrefs().SetInt(PreferenceKeys::kUseBomb, 0);
+    StartLevel(1);
+    GameSceneAds* wired = manager()->ads;
+    EXPECT_NE(wired, nullptr) << "content wires the online link";
+    manager()->ads = &ads;
     Press("UseBombBtn");
-    GameSceneManager::SetExchangeInstaller({});
-    EXPECT_EQ(offered, GamePropStatus::GamePropBomb);
-    ASSERT_TRUE(grant);
+    manager()->ads = wired;
+    EXPECT_EQ(ads.offered, GamePropStatus::GamePropBomb);
+    ASSERT_TRUE(ads.grant);
     PlayerPrefs().SetInt(PreferenceKeys::kUseBomb, 1);
-    grant(GamePropStatus::GamePropBomb);
+    ads.grant(GamePropStatus::GamePropBomb);
     EXPECT_EQ(manager()->gameStatus, GameStatus::Normal);
     EXPECT_EQ(LabelText("UseBombBtn/CircleBg/Text"), "1");
 }

@@ -21,8 +21,10 @@ public:
 
     bool Running() const { return process_ != nullptr; }
     const std::string& Error() const { return error_; }
+    int Port() const { return process_->Port(); }
     std::string ApiBase() const { return process_->ApiBase(); }
     std::string Url(const std::string& endpoint) const { return ApiBase() + endpoint; }
+    std::string SiteBase() const { return process_->SiteBase(); }
     const std::string& Database() const { return database_; }
     // Everything the server wrote to its standard error so far.
     std::string Log() const;

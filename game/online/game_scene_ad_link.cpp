@@ -1,4 +1,4 @@
-#include "game/online/online_hooks.h"
+#include "game/online/game_scene_ad_link.h"
 
 #include <utility>
 
@@ -9,22 +9,22 @@
 #include "game/online/ad_report.h"
 #include "game/online/ads_manager.h"
 #include "game/online/game_exchange.h"
-#include "game/play/ad_hooks.h"
-#include "game/play/game_scene_manager.h"
 
 namespace online {
 
-namespace {
-
-void ShowInterstitialFor(const std::string& receiver) {
+void GameSceneAdLink::ShowInterstitialAds(const std::string& receiver) {
     if (AdsManager* ads = AdsManager::Shared())
         ads->ShowInterstitialAds(receiver);
     else
         base::DebugLog("no AdsManager: no interstitial for " + receiver);
 }
 
-void InstallExchange(engine::GameObject& popup, PZMGame::GamePropStatus type,
-                     std::function<void(PZMGame::GamePropStatus)> granted) {
+void GameSceneAdLink::ReportInterstitialShown() {
+    ReportAdWatched(kInterstitialAdType);
+}
+
+void GameSceneAdLink::InstallExchange(engine::GameObject& popup, PZMGame::GamePropStatus type,
+                                      std::function<void(PZMGame::GamePropStatus)> granted) {
     auto* exchange = popup.AddComponent<PZMGame::GameExchange>();
     if (engine::GameObject* notice = popup.FindChild("NoticeLabel"))
         exchange->noticeLabel = notice->GetComponent<engine::Label>();
@@ -40,13 +40,6 @@ void InstallExchange(engine::GameObject& popup, PZMGame::GamePropStatus type,
     button->onClick.AddListener([target] {
         if (PZMGame::GameExchange* live = target.Get()) live->ShowRewardAds();
     });
-}
-
-}  // namespace
-
-void InstallOnlineHooks() {
-    PZMGame::SetGameSceneAdHooks({&ShowInterstitialFor, [] { ReportAdWatched(kInterstitialAdType); }});
-    PZMGame::GameSceneManager::SetExchangeInstaller(&InstallExchange);
 }
 
 }  // namespace online

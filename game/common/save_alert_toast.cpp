@@ -1,0 +1,16 @@
+#include "game/common/save_alert_toast.h"
+
+#include "base/save_trouble.h"
+#include "game/common/screen_texts.h"
+#include "game/common/ss_tools.h"
+
+namespace PZMGame {
+
+void InstallSaveAlertToast() {
+    base::SetSaveAlertListener([] {
+        SSTools::ShowMessage(screen_texts::Text("toastProgressNotSaved"), SSTools::Position::bottom,
+                             SSTools::Time::oneSecond);
+    });
+}
+
+}  // namespace PZMGame

@@ -1,0 +1,111 @@
+// pzm_reference_sdl: the least program of the game's stack, the yardstick the
+// performance record sets the game's start and memory beside. It starts SDL
+// with SDL_image and SDL_ttf, makes SDL's software renderer at the given size
+// (on a surface in memory, or in a window with --window), loads one PNG and
+// one TTF, draws one frame (the picture stretched over it and a line of
+// text) and exits. With --window it keeps the window up for --frames frames.
+//
+//   pzm_reference_sdl --png FILE --ttf FILE [--size WxH] [--window] [--frames N]
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct Options {
+    std::string png;
+    std::string ttf;
+    int width = 1080;
+    int height = 2340;
+    bool window = false;
+    int frames = 1;
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--window") {
+            options.window = true;
+        } else if (flag == "--png" && hasValue) {
+            options.png = argv[++i];
+        } else if (flag == "--ttf" && hasValue) {
+            options.ttf = argv[++i];
+        } else if (flag == "--size" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) return false;
+        } else if (flag == "--frames" && hasValue) {
+            options.frames = std::atoi(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    return !options.png.empty() && !options.ttf.empty() && options.width > 0 && options.height > 0;
+}
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "pzm_reference_sdl: %s: %s\n", what, SDL_GetError());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: pzm_reference_sdl --png FILE --ttf FILE [--size WxH] [--window] [--frames N]\n");
+        return 2;
+    }
+    if (SDL_Init(options.window ? SDL_INIT_VIDEO : 0) != 0) return Fail("SDL_Init");
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) return Fail("TTF_Init");
+    SDL_Window* window = nullptr;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (options.window) {
+        window = SDL_CreateWindow("reference", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, 0);
+        if (window == nullptr) return Fail("SDL_CreateWindow");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (target == nullptr) return Fail("surface");
+        renderer = SDL_CreateSoftwareRenderer(target);
+    }
+    if (renderer == nullptr) return Fail("renderer");
+    SDL_Texture* picture = IMG_LoadTexture(renderer, options.png.c_str());
+    if (picture == nullptr) return Fail("PNG");
+    TTF_Font* font = TTF_OpenFont(options.ttf.c_str(), 48);
+    if (font == nullptr) return Fail("TTF");
+    SDL_Surface* line = TTF_RenderUTF8_Blended(font, "Level 1 0123456789", SDL_Color{255, 255, 255, 255});
+    if (line == nullptr) return Fail("text");
+    SDL_Texture* text = SDL_CreateTextureFromSurface(renderer, line);
+    const SDL_Rect textArea{40, 40, line->w, line->h};
+    for (int frame = 0; frame < options.frames; ++frame) {
+        SDL_SetRenderDrawColor(renderer, 25, 38, 58, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        SDL_RenderCopy(renderer, text, nullptr, &textArea);
+        SDL_RenderPresent(renderer);
+        if (window != nullptr) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+            }
+        }
+    }
+    SDL_FreeSurface(line);
+    SDL_DestroyTexture(text);
+    SDL_DestroyTexture(picture);
+    TTF_CloseFont(font);
+    SDL_DestroyRenderer(renderer);
+    if (target != nullptr) SDL_FreeSurface(target);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return 0;
+}

@@ -1,6 +1,5 @@
 // pzm: the desktop game, in a window or headless from a script.
 #include <csignal>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -10,30 +9,30 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_driver.h"
+#include "base/file_read.h"
 #include "engine/headless/headless_app.h"
 #include "engine/sdl/window_app.h"
 
 namespace {
 
-bool ReadScript(const std::string& source, std::string& text) {
+// Far above any script a test or a person writes.
+constexpr std::size_t kScriptCap = std::size_t{64} << 20;
+
+// The script's text, or why it could not be read.
+base::FileRead ReadScript(const std::string& source) {
+    if (source != "-") return base::ReadWholeFile(source, kScriptCap);
     std::ostringstream buffer;
-    if (source == "-") {
-        buffer << std::cin.rdbuf();
-    } else {
-        std::ifstream file(source, std::ios::binary);
-        if (!file) return false;
-        buffer << file.rdbuf();
-    }
-    text = buffer.str();
-    return true;
+    buffer << std::cin.rdbuf();
+    return {base::ReadOutcome::Whole, buffer.str(), {}};
 }
 
 int RunHeadless(const pzm::Options& options, const pzm::Folders& folders) {
-    std::string text;
-    if (!ReadScript(options.script, text)) {
-        std::cerr << "pzm: cannot read the script " << options.script << "\n";
+    const base::FileRead read = ReadScript(options.script);
+    if (!read.whole()) {
+        std::cerr << "pzm: cannot read the script " << options.script << ": " << base::DescribeRead(read) << "\n";
         return 2;
     }
+    const std::string& text = read.bytes;
     const pzm::ParsedScript script = pzm::ParseScript(text);
     engine::HeadlessApp app({.width = options.width.value_or(1080), .height = options.height.value_or(1920)});
     if (!app.ok()) {

@@ -133,16 +133,13 @@ GameObject* BuildPropButton(const char* name, GameObject* panel, float x, const 
     AddImage(prop, "", Color::clear(), true);
     auto* button = prop->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(onClick));
-    AddImage(MakeNode(prop, "Button", Place::Pinned(kCentre, {0, 0}, {180, 180})),
-             "Images/UI/Props/PropButton");
-    AddImage(MakeNode(prop, "Icon", Place::Pinned(kCentre, {0, 4}, {116, 116})), icon);
+    MakeImage(prop, "Button", "Images/UI/Props/PropButton", Place::Pinned(kCentre, {0, 0}, {180, 180}));
+    MakeImage(prop, "Icon", icon, Place::Pinned(kCentre, {0, 4}, {116, 116}));
     GameObject* badge = MakeNode(prop, "CircleBg", Place::Pinned(kCentre, {64, 64}, {68, 68}));
     GameObject* outer = MakeNode(badge, "Circle", Place::Pinned(kStretch, {0, 0}, {0, 0}));
     AddImage(outer, "Images/UI/Props/CountBadgeOuter");
-    AddImage(MakeNode(outer, "Circle", Place::Pinned(kCentre, {0, 0}, {56, 56})),
-             "Images/UI/Props/CountBadgeInner");
-    AddLabel(MakeNode(badge, "Text", Place::Pinned(kStretch, {0, 1}, {0, 0})), "0",
-             {34, Color::white(), true});
+    MakeImage(outer, "Circle", "Images/UI/Props/CountBadgeInner", Place::Pinned(kCentre, {0, 0}, {56, 56}));
+    MakeLabel(badge, "Text", "0", Place::Pinned(kStretch, {0, 1}, {0, 0}), {34, Color::white(), true});
     return prop;
 }
 

@@ -31,8 +31,8 @@ std::string Text(const char* key) {
     return PZMData::localStringByKey(key);
 }
 
-// Every popup's root with its panel on it (which takes the taps that land on
-// it), and the title ribbon across the panel's header.
+// Every game popup's root with its panel on it: the panel takes the taps
+// that land on it.
 GameObject* PopupRoot(const char* name, Vec2 size, const char* panel) {
     GameObject* root = MakePopupRoot(name, size)->gameObject();
     AddImage(root, panel, Color::white(), true);
@@ -54,8 +54,8 @@ void ActionButton(const char* name, GameObject* root, Vec2 position, const char*
                   const std::string& caption, std::function<void()> onClick) {
     engine::Button* button =
         MakeButton(root, name, sprite, Place::Pinned(kCentre, position, {170, 170}), std::move(onClick));
-    AddLabel(MakeNode(button->gameObject(), "Caption", Place::Pinned(kCentre, {0, -118}, {220, 56})), caption,
-             {36, palette::kSoftInk, true});
+    MakeLabel(button->gameObject(), "Caption", caption, Place::Pinned(kCentre, {0, -118}, {220, 56}),
+              {36, palette::kSoftInk, true});
 }
 
 std::function<void()> StatusAction(GamePopStatus* status, void (GamePopStatus::*action)()) {
@@ -82,14 +82,14 @@ GameObject* ResultPopup(bool win) {
                            : PopupRoot("GameLosePopup", {820, 820}, "Images/UI/Popups/PanelLose");
     auto* status = root->AddComponent<GamePopStatus>();
     if (win) {
-        AddImage(MakeNode(root, "Ray", Place::Pinned(kCentre, {0, 150}, {560, 560})), "Images/UI/Popups/Ray",
-                 Color(1, 1, 1, 0.8f));
+        MakeImage(root, "Ray", "Images/UI/Popups/Ray", Place::Pinned(kCentre, {0, 150}, {560, 560}),
+                  Color(1, 1, 1, 0.8f));
         Stars(root);
     }
     MakeTitleRibbon(root, Text(win ? "winTitle" : "loseTitle"), kTitleFromTop);
     if (!win)
-        AddLabel(MakeNode(root, "Body", Place::Pinned(kCentre, {0, 140}, {660, 150})), Text("loseBody"),
-                 {46, palette::kSoftInk, false});
+        MakeLabel(root, "Body", Text("loseBody"), Place::Pinned(kCentre, {0, 140}, {660, 150}),
+                  {46, palette::kSoftInk, false});
     GameObject* score =
         MakeNode(root, "ScoreLabel", Place::Pinned(kCentre, {0, win ? -60.0f : -10.0f}, {660, 100}));
     status->scoreLabel = AddLabel(score, "", {60, palette::kInk, true});
@@ -118,8 +118,8 @@ GameObject* PausePopup() {
     auto* pause = root->AddComponent<GamePopup>();
     auto* texts = root->AddComponent<SuspendPopupObject>();
     texts->titleLabel = MakeTitleRibbon(root, "", kTitleFromTop);
-    AddLabel(MakeNode(root, "SuspendCaption", Place::Pinned(kCentre, {0, 218}, {660, 60})),
-             Text("pauseCount"), {40, palette::kSoftInk, true});
+    MakeLabel(root, "SuspendCaption", Text("pauseCount"), Place::Pinned(kCentre, {0, 218}, {660, 60}),
+              {40, palette::kSoftInk, true});
     // The background copy of the count sits a little down and right: a soft
     // shadow under the number.
     GameObject* bgNumber = MakeNode(root, "SuspendBgNum", Place::Pinned(kCentre, {10, 80}, {600, 200}));
@@ -150,10 +150,9 @@ GameObject* PausePopup() {
 GameObject* ExchangePopup() {
     GameObject* root = PopupRoot("GameExchangePopup", {780, 740}, "Images/UI/Popups/PanelExchange");
     MakeTitleRibbon(root, Text("exchangeTitle"), kTitleFromTop);
-    AddImage(MakeNode(root, "VideoBadge", Place::Pinned(kCentre, {0, 120}, {150, 150})),
-             "Images/UI/Props/VideoBadge");
-    AddLabel(MakeNode(root, "NoticeLabel", Place::Pinned(kCentre, {0, -40}, {660, 160})),
-             Text("exchangeBody"), {46, palette::kSoftInk, false});
+    MakeImage(root, "VideoBadge", "Images/UI/Props/VideoBadge", Place::Pinned(kCentre, {0, 120}, {150, 150}));
+    MakeLabel(root, "NoticeLabel", Text("exchangeBody"), Place::Pinned(kCentre, {0, -40}, {660, 160}),
+              {46, palette::kSoftInk, false});
     MakeCaptionButton(root, "WatchAdBtn", "Images/UI/Buttons/WideOrange",
                       Place::Centre({0, -220}, {420, 140}), Text("shopWatchVideo"), 50);
     MakeCloseButton(root, kCloseFromTopRight);

@@ -74,9 +74,12 @@ void BuildHome() {
     MakePopupButton(row, "AboutBtn", "Images/UI/Buttons/About", Place::Centre({280, 20}, {160, 160}),
                     Text("homeAbout"), kAboutPopup);
 
+    // Looked up one after the other: each look-up asks the host and logs, and
+    // in one expression their order would be the compiler's choice.
+    const std::string agreement = Text("homeUserAgreement");
+    const std::string privacy = Text("homePrivacyPolicy");
     engine::Label* links = MakeLabel(
-        canvas, "PolicyLinks",
-        "<link=\"1\">" + Text("homeUserAgreement") + "</link>   |   <link=\"2\">" + Text("homePrivacyPolicy") + "</link>",
+        canvas, "PolicyLinks", "<link=\"1\">" + agreement + "</link>   |   <link=\"2\">" + privacy + "</link>",
         Place::At({0.5f, 0}, {0, 96}, {900, 60}), {34, palette::kTitle, true});
     links->raycastTarget = true;
     AttachLinkOpener(links);

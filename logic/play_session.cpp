@@ -2,6 +2,10 @@
 
 namespace PZMGame::play_rules {
 
+float TimeForTiles(int tiles) {
+    return static_cast<float>(tiles) * 2.0f * 1.1f;
+}
+
 int StarsForFill(float fill) {
     if (fill >= 0.4f) return 3;
     if (fill >= 0.25f) return 2;

@@ -65,9 +65,12 @@ using PlayEvents = std::vector<PlayEvent>;
 namespace play_rules {
 
 inline constexpr float kPairWait = 0.38f;  // the selection pulse: 0.14 s down, 0.1 s, 0.14 s up
-inline constexpr float kSecondsPerTile = 2.0f * 1.1f;
 inline constexpr int kPairScore = 200;
 inline constexpr int kBombTileScore = 50;
+
+// The time a board of `tiles` tiles allows: 2.2 s a tile, reckoned as 2 s
+// and a tenth more, in this order, so the float comes out the same always.
+float TimeForTiles(int tiles);
 
 // Stars for the share of time left when the board was cleared.
 int StarsForFill(float fill);
@@ -108,8 +111,8 @@ public:
             liveRow.reserve(row.size());
             for (const BlockInfo& cell : row) liveRow.emplace_back(cell);
         }
-        targetPlayTime = static_cast<float>(PZMExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList)) *
-                         play_rules::kSecondsPerTile;
+        targetPlayTime =
+            play_rules::TimeForTiles(PZMExtensions::NeedFillBlockNum(mapInfo.m_blockBaseInfoList));
         playTime = 0;
         currentScore = 0;
         gamePropStatus = GamePropStatus::GamePropNone;

@@ -89,6 +89,11 @@ PixelImage HeadlessApp::Capture() {
     return frame;
 }
 
+void HeadlessApp::DrawFrame() {
+    renderer_->Draw();
+    device_->EndFrame();
+}
+
 bool HeadlessApp::Screenshot(const std::string& path) {
     renderer_->Draw();
     return SaveFrameAsPng(*device_, path);

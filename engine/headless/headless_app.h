@@ -58,6 +58,8 @@ public:
 
     // Draws the current state and returns it.
     PixelImage Capture();
+    // Draws the current state into the frame in memory and ends the frame.
+    void DrawFrame();
     bool Screenshot(const std::string& path);
 
 private:

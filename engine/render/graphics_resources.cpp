@@ -18,8 +18,14 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
     // The codec opens files through the backend's file layer (inside the
     // APK on Android), so no filesystem check comes first.
     for (const char* ext : {".png", ".jpg"}) {
-        if (auto pixels = codec->Decode(Resources::FullPath(path) + ext)) {
-            return std::make_shared<Texture>(std::move(*pixels), path);
+        const std::string file = Resources::FullPath(path) + ext;
+        if (auto pixels = codec->Decode(file)) {
+            auto texture = std::make_shared<Texture>(std::move(*pixels), path);
+            texture->SetReload([file]() -> std::optional<PixelImage> {
+                ImageCodec* again = InstalledImageCodec();
+                return again != nullptr ? again->Decode(file) : std::nullopt;
+            });
+            return texture;
         }
     }
     return nullptr;

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "base/log.h"
+
 namespace engine {
 
 namespace {
@@ -15,7 +17,42 @@ detail::TextureReleaseHook g_releaseHook = nullptr;
 void detail::SetTextureReleaseHook(TextureReleaseHook hook) { g_releaseHook = hook; }
 
 Texture::Texture(PixelImage pixels, std::string textureName)
-    : pixels_(std::move(pixels)), name_(std::move(textureName)), id_(g_nextTextureId++) {}
+    : pixels_(std::move(pixels)),
+      width_(pixels_.width),
+      height_(pixels_.height),
+      name_(std::move(textureName)),
+      id_(g_nextTextureId++) {}
+
+const PixelImage& Texture::pixels() const {
+    if (released_) {
+        released_ = false;
+        if (std::optional<PixelImage> again = reload_()) {
+            pixels_ = std::move(*again);
+        } else {
+            base::DebugLog("cannot read the picture " + name_ + " again");
+            pixels_ = PixelImage(width_, height_);
+        }
+    }
+    return pixels_;
+}
+
+PixelImage& Texture::EditPixels() {
+    pixels();
+    reload_ = nullptr;  // edited: the file no longer holds these pixels
+    return pixels_;
+}
+
+void Texture::Apply() {
+    width_ = pixels_.width;
+    height_ = pixels_.height;
+    ++version_;
+}
+
+void Texture::ReleasePixels() const {
+    if (!reload_ || released_) return;
+    pixels_ = PixelImage();
+    released_ = true;
+}
 
 Texture::~Texture() {
     if (g_releaseHook != nullptr) g_releaseHook(id_);
@@ -33,7 +70,7 @@ std::shared_ptr<Texture> Texture::CreateSolid(Color color) {
 
 std::shared_ptr<Texture> Texture::Greyscale() const {
     if (grey_ && greyVersion_ == version_) return grey_;
-    PixelImage grey = pixels_;
+    PixelImage grey = pixels();
     for (size_t i = 0; i + 3 < grey.rgba.size(); i += 4) {
         const float luminance = 0.299f * grey.rgba[i] + 0.587f * grey.rgba[i + 1] + 0.114f * grey.rgba[i + 2];
         const auto value = static_cast<uint8_t>(std::lround(std::min(luminance, 255.0f)));

@@ -9,9 +9,15 @@
 //
 // Ownership: shared. Sprites hold their texture; the device forgets its copy
 // when the last reference goes.
+//
+// A texture read from a file can read it again (SetReload): once the device
+// holds its copy it lets its own pixels go (ReleasePixels), so a picture is
+// kept decoded once, and pixels() decodes the file again if anyone asks.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/pixel_image.h"
@@ -30,15 +36,23 @@ public:
     // A 1 x 1 texture of one colour, already applied.
     static std::shared_ptr<Texture> CreateSolid(Color color);
 
-    int width() const { return pixels_.width; }
-    int height() const { return pixels_.height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     const std::string& name() const { return name_; }
 
-    const PixelImage& pixels() const { return pixels_; }
-    PixelImage& EditPixels() { return pixels_; }  // call Apply() afterwards
-    void SetPixel(int x, int y, Color color) { pixels_.SetPixel(x, y, color); }
-    Color GetPixel(int x, int y) const { return pixels_.GetPixel(x, y); }
-    void Apply() { ++version_; }
+    const PixelImage& pixels() const;
+    PixelImage& EditPixels();  // call Apply() afterwards
+    void SetPixel(int x, int y, Color color) { EditPixels().SetPixel(x, y, color); }
+    Color GetPixel(int x, int y) const { return pixels().GetPixel(x, y); }
+    void Apply();
+
+    using Reload = std::function<std::optional<PixelImage>()>;
+    // How to read the pixels again (the file they came from).
+    void SetReload(Reload reload) { reload_ = std::move(reload); }
+    // Drops the pixels if they can be read again and were never edited (the
+    // device calls it once it holds its own copy).
+    void ReleasePixels() const;
+    bool holdsPixels() const { return !released_; }
 
     // Never reused within a process: the device's key for its copy.
     uint64_t id() const { return id_; }
@@ -51,7 +65,11 @@ public:
     bool smooth = true;  // linear filtering; false for crisp pixel art
 
 private:
-    PixelImage pixels_;
+    mutable PixelImage pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    Reload reload_;
+    mutable bool released_ = false;
     std::string name_;
     uint64_t id_;
     uint32_t version_ = 1;

@@ -126,7 +126,10 @@ SDL_Texture* SdlRenderDevice::Resolve(const Texture& texture) {
     const PixelImage& pixels = texture.pixels();
     if (pixels.empty()) return nullptr;
     if (slot.texture == nullptr) {
-        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        // Streaming on the software path, so resampling can read the pixels
+        // back from the device's copy once the texture let its own go.
+        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                          pixels.width, pixels.height);
         if (slot.texture == nullptr) {
             base::DebugLog(std::string("texture upload failed: ") + SDL_GetError());
@@ -141,6 +144,7 @@ SDL_Texture* SdlRenderDevice::Resolve(const Texture& texture) {
     // Only the software path copies opaque pictures differently.
     slot.opaque = software_;
     for (size_t i = 3; i < pixels.rgba.size() && slot.opaque; i += 4) slot.opaque = pixels.rgba[i] == 255;
+    if (software_) texture.ReleasePixels();  // one decoded copy is enough
     return slot.texture;
 }
 
@@ -152,7 +156,7 @@ bool SdlRenderDevice::Opaque(const Texture& texture) const {
 void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
-    if (texture != nullptr && texture->pixels().empty()) return;
+    if (texture != nullptr && (texture->width() <= 0 || texture->height() <= 0)) return;
     ++drawCalls_;
     if (!recording_) {
         ExecuteTriangles(texture, vertices, indices);
@@ -288,10 +292,18 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
     if (entry.firstFrame == frame_ || (entry.texture == nullptr && scaledPixels_ + pixels > kScaledPixelBudget)) {
         return nullptr;
     }
-    const PixelImage& image = source.pixels();
-    if (from.x < 0 || from.y < 0 || from.x + from.w > image.width || from.y + from.h > image.height) return nullptr;
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (from.x < 0 || from.y < 0 || from.x + from.w > source.width() || from.y + from.h > source.height()) {
+        return nullptr;
+    }
+    // The device's own copy of the pixels (the texture may have let its go).
+    auto uploaded = textures_.find(source.id());
+    void* pixelData = nullptr;
+    int pitch = 0;
+    if (uploaded == textures_.end() || SDL_LockTexture(uploaded->second.texture, nullptr, &pixelData, &pitch) != 0) {
+        return nullptr;
+    }
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixelData, source.width(), source.height(), 32, pitch,
+                                                            SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* made = nullptr;
     if (whole != nullptr && resized != nullptr) {
@@ -304,6 +316,7 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
         }
     }
     if (whole != nullptr) SDL_FreeSurface(whole);
+    SDL_UnlockTexture(uploaded->second.texture);
     if (resized != nullptr) SDL_FreeSurface(resized);
     if (made == nullptr) return nullptr;
     if (entry.texture != nullptr) {

@@ -37,7 +37,7 @@ std::string PropCounts(int refreshMap, int autoConnect, int useBomb) {
     const std::vector<std::string> pieces = SplitAtPlaceholders(Text("propCounts"), 3);
     const auto count = [](int value) { return base::Format("<b><#49b544>{0}</color></b>", value); };
     // Only the first caption is coloured; the later closers match nothing
-    // and are left in as the game has always written them.
+    // (the reader ignores them) and stay so that the text is the game's own.
     return "<#4943ad>" + pieces[0] + "</color>" + count(refreshMap) + pieces[1] + "</color>" + count(autoConnect) +
            pieces[2] + "</color>" + count(useBomb) + pieces[3];
 }
@@ -50,8 +50,12 @@ std::string ExchangeOffer(PZMGame::GamePropStatus propType) {
         case PZMGame::GamePropStatus::GamePropRefreshMap: tailKey = "exchangeForReshuffle"; break;
         case PZMGame::GamePropStatus::GamePropNone: return {};
     }
-    // The second <b> is no closer: the bold runs on to the end, as it always has.
-    return "<#a82ba4><b>" + Text("exchangeWatchAd") + "<b></color>" + Text(tailKey);
+    // Looked up one after the other: each look-up asks the host and logs, and
+    // in one expression their order would be the compiler's choice.
+    const std::string watchAd = Text("exchangeWatchAd");
+    const std::string tail = Text(tailKey);
+    // The second <b> is no closer: the bold runs on to the end of the text.
+    return "<#a82ba4><b>" + watchAd + "<b></color>" + tail;
 }
 
 }  // namespace screen_texts

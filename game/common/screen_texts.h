@@ -6,8 +6,8 @@
 // key from text, and a second one cuts the text), so colour tags never live
 // there: the file's text marks where each number goes with {0}, {1}, ... and
 // the pieces around the numbers are wrapped in the caption's colour tags.
-// The Chinese (simplified) file holds the words exactly as the game has
-// always written them, so those texts come out byte for byte unchanged.
+// The Chinese (simplified) file holds the words of the game's own texts
+// byte for byte, so what a zh_cn player reads is exactly those texts.
 
 #include <string>
 #include <string_view>
@@ -33,7 +33,8 @@ std::string CaptionAndNumber(std::string_view key, std::string_view captionColor
                              int number);
 
 // The prop counts of the home screen and the shop: three captions and three
-// green bold numbers, with the closing tags the game has always written.
+// green bold numbers. The text keeps its unmatched closing tags: the
+// rich-text reader ignores them, and the zh_cn text stays byte for byte.
 std::string PropCounts(int refreshMap, int autoConnect, int useBomb);
 
 // The exchange popup's offer for one prop, or empty for GamePropNone.

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/core/host_messages.h"
+#include "host/android/jni_attach.h"
 
 namespace host {
 
@@ -56,7 +57,7 @@ JNIEnv* AndroidHost::Env() {
     void* env = nullptr;
     if (vm_->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) return static_cast<JNIEnv*>(env);
     JNIEnv* attached = nullptr;
-    if (vm_->AttachCurrentThread(reinterpret_cast<void**>(&attached), nullptr) != JNI_OK) {
+    if (AttachThread(*vm_, attached) != JNI_OK) {
         base::DebugLog("android host: cannot attach the thread to the VM");
         return nullptr;
     }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <random>
 #include <sstream>
 
 #include "logic/connection_rule.h"
 #include "logic/game_data_manager.h"
+#include "logic/pzm_extensions.h"
+#include "logic/random_source.h"
 
 namespace e2e {
 
@@ -14,8 +15,10 @@ namespace {
 
 using Rows = PZMGame::BaseBlockRows;
 
-// Greedy: the first joinable pair in a shuffled order each step.
-std::optional<std::vector<TilePair>> GreedyRun(Rows rows, std::mt19937& random) {
+// Greedy: the first joinable pair in a shuffled order each step. Shuffled by
+// the game's own ListRandom, not std::shuffle, whose order differs between
+// standard libraries: the recorded play trace depends on these orders.
+std::optional<std::vector<TilePair>> GreedyRun(Rows rows, PZMGame::ShuffleRandom& random) {
     std::vector<TilePair> order;
     for (;;) {
         std::vector<PZMGame::GridPoint> tiles;
@@ -24,7 +27,7 @@ std::optional<std::vector<TilePair>> GreedyRun(Rows rows, std::mt19937& random) 
                 if (rows[static_cast<size_t>(y)][static_cast<size_t>(x)].blockType == PZMGame::BlockType_Fill)
                     tiles.push_back({x, y});
         if (tiles.empty()) return order;
-        std::shuffle(tiles.begin(), tiles.end(), random);
+        PZMGame::PZMExtensions::ListRandom(tiles, random);
         auto cell = [&](PZMGame::GridPoint p) -> PZMGame::BaseBlockInfo& {
             return rows[static_cast<size_t>(p.y)][static_cast<size_t>(p.x)];
         };
@@ -47,7 +50,7 @@ std::optional<std::vector<TilePair>> GreedyRun(Rows rows, std::mt19937& random) 
 }  // namespace
 
 std::optional<std::vector<TilePair>> SolveBoard(const PZMGame::MapInfo& board) {
-    std::mt19937 random(12345);
+    PZMGame::ShuffleRandom random(12345);
     for (int attempt = 0; attempt < 500; ++attempt)
         if (auto order = GreedyRun(board.m_blockBaseInfoList, random)) return order;
     return std::nullopt;

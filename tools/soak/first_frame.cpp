@@ -1,7 +1,8 @@
 // pzm_first_frame: the headless game's start as pzm runs it (folders, log,
 // renderer, content, home scene, one frame), then the first frame drawn into
 // memory, and exit. Timed from outside, it is the cold start to the first
-// drawn frame without the PNG encoding a screenshot would add.
+// drawn frame without the PNG encoding a screenshot would add (nor reading
+// the frame back, which the yardstick program does not do either).
 //
 //   pzm_first_frame [pzm flags, e.g. --data-dir DIR --size WxH]
 
@@ -32,6 +33,6 @@ int main(int argc, char** argv) {
     pzm::PrepareGame(folders, options);
     pzm::LoadFirstScene(options);
     app.Step(1);
-    const engine::PixelImage frame = app.Capture();
-    return frame.width > 0 ? 0 : 1;
+    app.DrawFrame();
+    return 0;
 }

@@ -203,6 +203,31 @@ TEST_F(DrawingTest, SpritesTintSortAndGreyOut) {
     EXPECT_TRUE(Near(blended, at({0.2f, 0, 0}), Color(0, 0.5f, 0.5f), 8)) << Describe(blended, at({0.2f, 0, 0}));
 }
 
+TEST_F(DrawingTest, AFilePictureKeepsOneDecodedCopyOnceDrawnAndReadsItsFileWhenAsked) {
+    auto sprite = engine::Resources::LoadSprite("Images/Icons/Game/Tile/VRBTile");
+    ASSERT_TRUE(sprite);
+    const std::shared_ptr<engine::Texture> texture = sprite->texture;
+    const PixelImage decoded = texture->pixels();
+    auto* r = engine::CreateObject("tile")->AddComponent<engine::SpriteRenderer>();
+    r->sprite = sprite;
+    const PixelImage first = app().Capture();
+    EXPECT_FALSE(texture->holdsPixels()) << "the renderer holds the copy";
+    EXPECT_EQ(texture->width(), decoded.width);
+    // Drawn at a new size twice, so it is resampled from the renderer's copy.
+    r->gameObject()->localScale = {1.7f, 1.7f, 1};
+    app().Capture();
+    const PixelImage scaled = app().Capture();
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_NE(scaled.rgba, first.rgba);
+    EXPECT_EQ(texture->pixels().rgba, decoded.rgba) << "read from the file again";
+    // A picture made in memory has nothing to read again: it keeps its pixels.
+    PixelImage red(8, 8);
+    red.Fill(Color(1, 0, 0));
+    r->sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(red, "red"));
+    app().Capture();
+    EXPECT_TRUE(r->sprite->texture->holdsPixels());
+}
+
 TEST_F(DrawingTest, LineHasRoundCapsOnlyWhenAsked) {
     auto makeLine = [](float y, int caps) {
         auto* line = engine::CreateObject("line")->AddComponent<engine::LineRenderer>();

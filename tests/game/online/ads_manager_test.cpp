@@ -138,5 +138,31 @@ TEST_F(AdsManagerTest, TheExchangeOfferNamesEachPropAndNoneKeepsTheLabel) {
     EXPECT_EQ(popup->name, "GameExchange");
 }
 
+int ObjectsNamed(const std::string& name) {
+    int count = 0;
+    engine::ForEachObject([&](engine::GameObject& object) { count += object.name == name ? 1 : 0; });
+    return count;
+}
+
+// Every scene that may be opened first brings the long-lived services along:
+// the first of each stays through scene loads, and each later copy goes.
+TEST_F(AdsManagerTest, TheFirstServicesStayAndLaterCopiesGo) {
+    UseApiBase("http://127.0.0.1:9/api/v1/");
+    LoadScene("First", {true, true, false});
+    NetClient* client = NetClient::Shared();
+    AdsManager* ads = AdsManager::Shared();
+    ASSERT_NE(client, nullptr);
+    ASSERT_NE(ads, nullptr);
+    for (const char* scene : {"Second", "Third"}) {
+        SCOPED_TRACE(scene);
+        LoadScene(scene, {true, true, false});
+        Frames(2);
+        EXPECT_EQ(ObjectsNamed("NetClient"), 1);
+        EXPECT_EQ(ObjectsNamed("AdsManager"), 1);
+        EXPECT_EQ(NetClient::Shared(), client);
+        EXPECT_EQ(AdsManager::Shared(), ads);
+    }
+}
+
 }  // namespace
 }  // namespace onlinetest

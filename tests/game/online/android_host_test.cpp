@@ -5,11 +5,13 @@
 #include <jni.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/log.h"
 #include "engine/core/host_messages.h"
 #include "host/android/android_host.h"
+#include "host/android/jni_attach.h"
 
 namespace host {
 namespace {
@@ -94,6 +96,30 @@ TEST_F(AndroidHostTest, AnActivityWithoutTheMethodsIsHarmless) {
     // The VM is still usable afterwards.
     EXPECT_NE(NewActivity("com/pzm/game/test/BareActivity"), nullptr);
     Env()->DeleteLocalRef(activity);
+}
+
+// AttachThread takes the JDK's AttachCurrentThread(void**, void*) here, in the
+// real VM, and the NDK's AttachCurrentThread(JNIEnv**, void*), shown by a VM of
+// that shape (the bridge's own call used to compile against the JDK's only).
+TEST_F(AndroidHostTest, AThreadAttachesThroughEitherHeadersSignature) {
+    JNIEnv* fromJdk = nullptr;
+    std::thread([&] {
+        JNIEnv* env = nullptr;
+        if (AttachThread(*vm_, env) == JNI_OK) fromJdk = env;
+        vm_->DetachCurrentThread();
+    }).join();
+    EXPECT_NE(fromJdk, nullptr);
+
+    struct NdkShapedVm {
+        JNIEnv* attached;
+        jint AttachCurrentThread(JNIEnv** env, void*) {
+            *env = attached;
+            return JNI_OK;
+        }
+    } ndk{Env()};
+    JNIEnv* fromNdk = nullptr;
+    EXPECT_EQ(AttachThread(ndk, fromNdk), JNI_OK);
+    EXPECT_EQ(fromNdk, Env());
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ inline void BuildServices(const SceneServices& services) {
 class OnlineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The shipped language files in zh_cn, whose texts are the ones the
-        // game has always shown, so the tests pin them byte for byte.
+        // The shipped language files in zh_cn, whose texts are the game's own
+        // byte for byte, so the tests pin them exactly.
         engine::Paths::SetStreamingAssets(PZM_ASSETS_DIR);
         engine::Paths::SetPersistentData(data_.path().string());
         PZMGame::SetDataFolders({PZM_ASSETS_DIR, data_.path()});

@@ -65,8 +65,8 @@ public:
         engine::Paths::SetPersistentData(data_.path().string());
         SetDataFolders({PZM_ASSETS_DIR, data_.path()});
         // Without a host of the test's own, a desktop host that speaks zh_cn:
-        // its texts are the ones the game has always shown, so tests can pin
-        // them exactly.
+        // its texts are the game's own byte for byte, so tests can pin them
+        // exactly.
         if (host::CurrentActivity() == nullptr) {
             auto desktop = std::make_unique<host::DesktopHost>(host::DesktopHost::Options{data_.path(), "zh_cn"});
             ownDesktop_ = desktop.get();

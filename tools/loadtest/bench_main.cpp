@@ -133,7 +133,8 @@ Measure Run(const std::filesystem::path& binary, const std::vector<std::string>&
         server::ServerLaunch launch;
         launch.binary = binary;
         launch.database = databases[i];
-        launch.cores = layout.serverCores[i];
+        if (!layout.serverCores[i].empty())
+            launch.runUnder = {"/usr/bin/taskset", "-c", layout.serverCores[i]};
         launch.logFile = scratch / ("server-" + std::to_string(i) + ".log");
         std::string error;
         auto process = server::ServerProcess::Start(launch, error);

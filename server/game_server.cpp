@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "net/request_signing.h"
 #include "server/policy_pages.h"
+#include "server/postgres_store.h"
 
 namespace server {
 namespace {
@@ -39,6 +40,9 @@ bool IsFormBody(const HttpRequestIn& request) {
 HttpLimits ServerHttpLimits(const ServerOptions& options) {
     HttpLimits limits;
     limits.requestDeadline = std::chrono::seconds(options.requestTimeoutSeconds);
+    limits.connectionsPerAddress = static_cast<std::size_t>(options.connectionsPerAddress);
+    // A PostgreSQL call holds its worker for a round trip; SQLite's decide in memory.
+    limits.workerThreads = IsPostgresLocation(options.dbPath) ? kPostgresConnections : 16;
     return limits;
 }
 
@@ -51,17 +55,33 @@ GameServer::GameServer(ServerOptions options, GameStore& store)
     std::optional<TlsFiles> tls;
     if (options_.UsesTls()) tls = TlsFiles{options_.certPath, options_.keyPath};
     http_ = std::make_unique<HttpServer>(
-        ServerHttpLimits(options_), [this](const HttpRequestIn& request) { return Route(request); },
+        ServerHttpLimits(options_),
+        [this](const HttpRequestIn& request, HttpServer::Responder respond) {
+            Serve(request, std::move(respond));
+        },
         &TransportRefusal, std::move(tls));
     if (options_.verbose) {
         http_->SetLogger([](const HttpRequestIn& request, int status) {
-            base::DebugLog(
-                base::Format("{0} {1} {2}", Printable(request.method), Printable(request.path), status));
+            // A request refused before its request line was read has neither.
+            const std::string method = request.method.empty() ? "-" : Printable(request.method);
+            const std::string path = request.path.empty() ? "-" : Printable(request.path);
+            base::DebugLog(base::Format("{0} {1} {2}", method, path, status));
         });
     }
 }
 
 GameServer::~GameServer() = default;
+
+// A success is sent once what it wrote is committed, so nothing answered is
+// lost if the server dies a moment later.
+void GameServer::Serve(const HttpRequestIn& request, HttpServer::Responder respond) {
+    HttpReply reply = Route(request);
+    if (reply.status != 200 || !request.path.starts_with(kApiRoot)) return respond(std::move(reply));
+    store_.WhenCommitted([respond = std::move(respond), reply = std::move(reply)](bool committed) mutable {
+        respond(committed ? std::move(reply)
+                          : Json(ErrorAnswer(500, "storage", "The server could not write its data.")));
+    });
+}
 
 HttpReply GameServer::Route(const HttpRequestIn& request) {
     const std::string_view path = request.path;

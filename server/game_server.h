@@ -28,6 +28,7 @@ public:
     void Stop();  // safe from another thread
 
 private:
+    void Serve(const HttpRequestIn& request, HttpServer::Responder respond);
     HttpReply Route(const HttpRequestIn& request);
     HttpReply ServeApi(const HttpRequestIn& request, std::string_view endpoint);
 

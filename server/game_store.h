@@ -7,13 +7,16 @@
 // process, and PostgreSQL for several processes on several machines, which
 // then share everything. Every call may come from any worker thread.
 //
-// What a store promises: once a call that writes has returned success, the
-// write has reached the database (SQLite's file in the operating system, or a
-// committed PostgreSQL transaction), so it survives the server process being
-// killed at any moment. Whether it also survives the machine losing power is
-// the database's own setting (SQLite here syncs at checkpoints only).
+// What a store promises: once a call that wrote has returned and then
+// WhenCommitted has reported success, the write has reached the database
+// (SQLite's file in the operating system, or a committed PostgreSQL
+// transaction), so it survives the server process being killed at any
+// moment. The server answers only then. Whether a write also survives the
+// machine losing power is the database's own setting (SQLite here syncs at
+// checkpoints only, once a second).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +72,12 @@ public:
     // forgotten now and then so the memory stays small.
     [[nodiscard]] virtual ReplayOutcome RememberRequest(std::string_view nonce, std::string_view signature,
                                                         std::int64_t nowMs, std::int64_t keepMs) = 0;
+
+    // Runs `then` once every write made before this call is committed, with
+    // false if that failed; at once (on this thread) when nothing is
+    // pending, else later on another thread. A store whose calls commit
+    // before they return has nothing pending.
+    virtual void WhenCommitted(std::function<void(bool committed)> then) { then(true); }
 
 protected:
     GameStore() = default;

@@ -106,6 +106,10 @@ struct Shared {
     HttpServer::Logger logger;
     asio::thread_pool& workers;
     ConnectionCounter counter;
+    // Answers may come after the server has gone (a commit that ends late):
+    // they are posted only while it is open.
+    std::mutex lifetime;
+    bool open = true;
 };
 
 template <class Stream>
@@ -163,21 +167,23 @@ private:
             request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         request.body = std::move(message.body());
         const bool keepAlive = message.keep_alive();
-        Lowest().expires_never();  // the worker's time is bounded by the store, not the client
+        request_ = HttpRequestIn{request.method, request.path, address_, {}, {}};  // for the log
+        Lowest().expires_never();  // the answer's time is bounded by the store, not the client
         asio::post(shared_.workers,
                    [self = this->shared_from_this(), request = std::move(request), keepAlive]() mutable {
-                       HttpReply reply;
+                       auto responder = [self, keepAlive](HttpReply reply) {
+                           std::lock_guard lock(self->shared_.lifetime);
+                           if (!self->shared_.open) return;
+                           asio::post(self->stream_.get_executor(),
+                                      [self, reply = std::move(reply), keepAlive]() mutable {
+                                          self->Write(std::move(reply), keepAlive);
+                                      });
+                       };
                        try {
-                           reply = self->shared_.handler(request);
+                           self->shared_.handler(request, responder);
                        } catch (...) {
-                           reply = self->shared_.refusal(500);
+                           responder(self->shared_.refusal(500));
                        }
-                       Stream& stream = self->stream_;
-                       asio::post(stream.get_executor(), [self, request = std::move(request),
-                                                          reply = std::move(reply), keepAlive]() mutable {
-                           self->request_ = std::move(request);
-                           self->Write(std::move(reply), keepAlive);
-                       });
                    });
     }
 
@@ -213,7 +219,7 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
-    HttpRequestIn request_;  // the one being answered, for the log
+    HttpRequestIn request_;  // method, path and address of the one being answered, for the log
 };
 
 // Said to a connection over the limits, then it is closed.
@@ -295,6 +301,10 @@ HttpServer::HttpServer(HttpLimits limits, Handler handler, RefusalReply refusal,
 }
 
 HttpServer::~HttpServer() {
+    {
+        std::lock_guard lock(impl_->shared->lifetime);
+        impl_->shared->open = false;
+    }
     Stop();
     impl_->workers.join();
 }

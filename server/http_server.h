@@ -4,7 +4,9 @@
 // slowly, or not at all, costs a socket and a timer, not a worker. Only a
 // request that has arrived whole reaches the handler, on a small pool of
 // worker threads that may block (on the database), while the network threads
-// go on serving everyone else.
+// go on serving everyone else. A handler answers when it is ready, from any
+// thread: the answer may wait for a database commit without holding a
+// worker.
 //
 // Limits kept for every connection:
 // - a deadline for each whole request, headers and body, counted from the
@@ -62,8 +64,11 @@ struct TlsFiles {
 
 class HttpServer {
 public:
+    // Sends the answer to one request; call it once, from any thread, also
+    // after the server has stopped (it then does nothing).
+    using Responder = std::function<void(HttpReply)>;
     // Runs on a worker thread for each complete request.
-    using Handler = std::function<HttpReply(const HttpRequestIn&)>;
+    using Handler = std::function<void(const HttpRequestIn&, Responder)>;
     // The answer to a request refused before it was complete (400, 413, 431,
     // 429): no handler runs for those.
     using RefusalReply = std::function<HttpReply(int status)>;

@@ -100,7 +100,7 @@ constexpr std::array<Prepared, kStatementCount> kStatements = {{
      1},
 }};
 
-constexpr std::size_t kPoolSize = 16;
+constexpr std::size_t kPoolSize = kPostgresConnections;
 constexpr std::size_t kCachedUsers = 100000;
 constexpr std::int64_t kPurgeEveryMs = 60 * 1000;
 
@@ -224,6 +224,7 @@ private:
     // A user's row never changes once written, whichever server wrote it,
     // so users once read need no second round trip.
     std::unordered_map<std::int64_t, GameUser> users_;
+    std::unordered_map<std::int64_t, std::int64_t> ownGrants_;  // user * 4 + kind -> when this server granted
 };
 
 Connection PostgresStore::Take() {
@@ -295,11 +296,30 @@ std::optional<GameUser> PostgresStore::FindUser(std::int64_t userId) {
 
 GrantOutcome PostgresStore::GrantAd(std::int64_t userId, AdKind kind, std::int64_t intervalSeconds,
                                     std::int64_t nowMs) {
-    Lease lease(*this);
-    const Result result = lease.Run(kGrant, {std::to_string(userId), std::to_string(static_cast<int>(kind)),
-                                             std::to_string(nowMs), std::to_string(intervalSeconds * 1000)});
-    if (!result) return GrantOutcome::Failed;
-    return PQntuples(result.get()) == 1 ? GrantOutcome::Granted : GrantOutcome::TooSoon;
+    const std::int64_t key = userId * 4 + static_cast<int>(kind);
+    {
+        // A grant this server made is in the database, and any later one only
+        // makes the last grant more recent: too soon for us is too soon there.
+        std::lock_guard lock(mutex_);
+        if (auto it = ownGrants_.find(key);
+            it != ownGrants_.end() && nowMs >= it->second && nowMs - it->second < intervalSeconds * 1000)
+            return GrantOutcome::TooSoon;
+    }
+    GrantOutcome outcome = GrantOutcome::Failed;
+    {
+        Lease lease(*this);
+        const Result result =
+            lease.Run(kGrant, {std::to_string(userId), std::to_string(static_cast<int>(kind)),
+                               std::to_string(nowMs), std::to_string(intervalSeconds * 1000)});
+        if (!result) return GrantOutcome::Failed;
+        outcome = PQntuples(result.get()) == 1 ? GrantOutcome::Granted : GrantOutcome::TooSoon;
+    }
+    if (outcome == GrantOutcome::Granted) {
+        std::lock_guard lock(mutex_);
+        if (ownGrants_.size() >= kCachedUsers) ownGrants_.clear();
+        ownGrants_[key] = nowMs;
+    }
+    return outcome;
 }
 
 bool PostgresStore::RecordView(std::int64_t userId, AdKind kind, std::string_view endShow,

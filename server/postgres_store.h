@@ -12,6 +12,9 @@
 
 namespace server {
 
+// Connections each server keeps open, one for each worker thread.
+inline constexpr int kPostgresConnections = 32;
+
 [[nodiscard]] std::unique_ptr<GameStore> OpenPostgresStore(const std::string& uri, std::string& error);
 
 }  // namespace server

@@ -13,7 +13,7 @@ const char* const kServerUsage =
     "usage: pzm_server [--host ADDR] [--port N] [--db PATH] [--cert PEM --key PEM]\n"
     "                  [--token T] [--sign-prefix P] [--sign-suffix S]\n"
     "                  [--reward-interval S] [--interstitial-interval S] [--app-id ID]\n"
-    "                  [--request-timeout S] [--deny-ads] [--verbose]\n"
+    "                  [--request-timeout S] [--connections-per-address N] [--deny-ads] [--verbose]\n"
     "Secrets may come from PZM_API_TOKEN, PZM_SIGN_PREFIX and PZM_SIGN_SUFFIX instead.\n";
 
 namespace {
@@ -55,7 +55,8 @@ bool TakesValue(const std::string& flag) {
                                          "--reward-interval",
                                          "--interstitial-interval",
                                          "--app-id",
-                                         "--request-timeout"};
+                                         "--request-timeout",
+                                         "--connections-per-address"};
     for (const char* name : kFlags)
         if (flag == name) return true;
     return false;
@@ -117,6 +118,10 @@ std::string Apply(const RawValues& raw, ServerOptions& options) {
             const auto seconds = ParseCount(value, 300);
             if (!seconds || *seconds == 0) return "--request-timeout needs a number of seconds (1 to 300)";
             options.requestTimeoutSeconds = static_cast<int>(*seconds);
+        } else if (flag == "--connections-per-address") {
+            const auto count = ParseCount(value, 20000);
+            if (!count || *count == 0) return "--connections-per-address needs a number from 1 to 20000";
+            options.connectionsPerAddress = static_cast<int>(*count);
         } else if (flag == "--app-id") {
             if (value.empty() || value.size() > 32) return "--app-id needs a short id";
             options.endpoints.appId = value;

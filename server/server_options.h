@@ -13,6 +13,7 @@
 //   --interstitial-interval S  the same for interstitials (env PZM_INTERSTITIAL_INTERVAL, 60)
 //   --app-id ID             the game's application id (default 2)
 //   --request-timeout S     seconds a client has to send a whole request (default 5)
+//   --connections-per-address N  open connections one client address may hold (default 64)
 //   --deny-ads              answer "showads" 0 to every request
 //   --verbose               log one line per request
 
@@ -36,6 +37,7 @@ struct ServerOptions {
     GuardConfig guard;
     EndpointConfig endpoints;
     int requestTimeoutSeconds = 5;
+    int connectionsPerAddress = 64;  // behind a proxy, every player has its address
     bool verbose = false;
     bool help = false;
 

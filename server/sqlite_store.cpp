@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -76,6 +76,13 @@ CREATE TABLE signatures (signature TEXT NOT NULL, seen_ms INTEGER NOT NULL);
 
 constexpr std::int64_t kPurgeEveryMs = 60 * 1000;
 constexpr std::int64_t kNoGrant = std::numeric_limits<std::int64_t>::min();
+
+// Nonces and signatures share one memory; a letter keeps them apart.
+std::string ReplayKey(char kind, std::string_view text) {
+    std::string key(1, kind);
+    key.append(text);
+    return key;
+}
 
 bool Migrate(SqliteDb& db, std::string& error) {
     std::size_t current = 0;
@@ -153,9 +160,7 @@ private:
     void ForgetOldLocked(std::int64_t nowMs, std::int64_t keepMs);
     std::uint64_t QueueLocked(PendingWrite write);
 
-    // Blocks until every write queued up to `sequence` is committed; false if
-    // the batch holding it failed.
-    bool WaitCommitted(std::uint64_t sequence);
+    void WhenCommitted(std::function<void(bool)> then) override;
     void WriteLoop();
     void CheckpointLoop();
     bool Commit(const std::vector<PendingWrite>& batch);
@@ -187,12 +192,10 @@ private:
     std::deque<LogMark> marks_;
     void ForgetOldRows(std::int64_t nowMs, std::int64_t keepMs);
     std::vector<PendingWrite> queue_;
-    std::uint64_t queued_ = 0;  // sequence of the last write queued
-    // Every write up to this one is settled. Waiters sleep on the atomic
-    // itself, so a commit wakes them without their taking mutex_.
-    std::atomic<std::uint64_t> committed_{0};
-    std::atomic<bool> everFailed_{false};
-    std::deque<std::pair<std::uint64_t, std::uint64_t>> failed_;  // recent failed batches, first..last
+    std::uint64_t queued_ = 0;     // sequence of the last write queued
+    std::uint64_t committed_ = 0;  // every write up to this one is settled
+    // What runs once the writes queued before it are settled, by sequence.
+    std::deque<std::pair<std::uint64_t, std::function<void(bool)>>> waiting_;
     bool writerWaiting_ = false;
     bool stopping_ = false;
     std::condition_variable work_;
@@ -259,16 +262,16 @@ bool SqliteStore::Prepare(std::string& error) {
 bool SqliteStore::LoadReplayMemory(std::string& error) {
     struct Source {
         const char* sql;
-        const char* prefix;
+        char kind;
     };
     std::vector<std::pair<std::int64_t, std::string>> rows;
-    for (const Source& source : {Source{"SELECT seen_ms, nonce FROM nonces", "n"},
-                                 Source{"SELECT seen_ms, signature FROM signatures", "s"}}) {
+    for (const Source& source : {Source{"SELECT seen_ms, nonce FROM nonces", 'n'},
+                                 Source{"SELECT seen_ms, signature FROM signatures", 's'}}) {
         SqliteStatement select = reader_->Prepare(source.sql, error);
         if (!select) return false;
         int step = SQLITE_ROW;
         while ((step = select.Step()) == SQLITE_ROW)
-            rows.emplace_back(select.ColumnInt(0), source.prefix + select.ColumnText(1));
+            rows.emplace_back(select.ColumnInt(0), ReplayKey(source.kind, select.ColumnText(1)));
         if (step != SQLITE_DONE) {
             error = reader_->LastError();
             return false;
@@ -298,10 +301,7 @@ std::optional<GameUser> SqliteStore::RegisterDevice(std::string_view deviceId,
     std::unique_lock lock(mutex_);
     const std::string device(deviceId);
     if (auto it = userByDevice_.find(device); it != userByDevice_.end()) {
-        GameUser user = users_.at(it->second);
-        const std::uint64_t sequence = queued_;  // it may have been created a moment ago
-        lock.unlock();
-        return WaitCommitted(sequence) ? std::optional(user) : std::nullopt;
+        return users_.at(it->second);
     }
     {
         StatementUse find(findDevice_);
@@ -321,9 +321,7 @@ std::optional<GameUser> SqliteStore::RegisterDevice(std::string_view deviceId,
     userByDevice_[device] = user.id;
     PendingWrite write{PendingWrite::Kind::User, user.id, 0, nowMs, device, rewardLimitSeconds,
                        interstitialLimitSeconds};
-    const std::uint64_t sequence = QueueLocked(std::move(write));
-    lock.unlock();
-    if (!WaitCommitted(sequence)) return std::nullopt;
+    QueueLocked(std::move(write));
     return user;
 }
 
@@ -354,17 +352,15 @@ GrantOutcome SqliteStore::GrantAd(std::int64_t userId, AdKind kind, std::int64_t
         if ((gap < 0 ? -gap : gap) < intervalSeconds * 1000) return GrantOutcome::TooSoon;
     }
     lastGrants_[userId * 4 + type] = nowMs;
-    const std::uint64_t sequence = QueueLocked({PendingWrite::Kind::Grant, userId, type, nowMs, {}});
-    lock.unlock();
-    return WaitCommitted(sequence) ? GrantOutcome::Granted : GrantOutcome::Failed;
+    QueueLocked({PendingWrite::Kind::Grant, userId, type, nowMs, {}});
+    return GrantOutcome::Granted;
 }
 
 bool SqliteStore::RecordView(std::int64_t userId, AdKind kind, std::string_view endShow, std::int64_t nowMs) {
-    std::unique_lock lock(mutex_);
-    const std::uint64_t sequence = QueueLocked(
+    std::lock_guard lock(mutex_);
+    QueueLocked(
         {PendingWrite::Kind::View, userId, static_cast<std::int64_t>(kind), nowMs, std::string(endShow)});
-    lock.unlock();
-    return WaitCommitted(sequence);
+    return true;
 }
 
 bool SqliteStore::SeenLocked(const std::string& key, std::int64_t nowMs, std::int64_t keepMs) {
@@ -377,7 +373,7 @@ bool SqliteStore::SeenLocked(const std::string& key, std::int64_t nowMs, std::in
 
 ReplayOutcome SqliteStore::RememberRequest(std::string_view nonce, std::string_view signature,
                                            std::int64_t nowMs, std::int64_t keepMs) {
-    const std::string nonceKey = "n" + std::string(nonce), signatureKey = "s" + std::string(signature);
+    const std::string nonceKey = ReplayKey('n', nonce), signatureKey = ReplayKey('s', signature);
     PendingWrite nonceRow{PendingWrite::Kind::Nonce, 0, 0, nowMs, std::string(nonce)};
     PendingWrite signatureRow{PendingWrite::Kind::Signature, 0, 0, nowMs, std::string(signature)};
     std::unique_lock lock(mutex_);
@@ -385,11 +381,10 @@ ReplayOutcome SqliteStore::RememberRequest(std::string_view nonce, std::string_v
     const bool nonceSeen = SeenLocked(nonceKey, nowMs, keepMs);
     const bool signatureSeen = SeenLocked(signatureKey, nowMs, keepMs);
     QueueLocked(std::move(nonceRow));
-    const std::uint64_t sequence = QueueLocked(std::move(signatureRow));
-    lock.unlock();
+    QueueLocked(std::move(signatureRow));
     if (nonceSeen) return ReplayOutcome::ReplayedNonce;
     if (signatureSeen) return ReplayOutcome::ReplayedSignature;
-    return WaitCommitted(sequence) ? ReplayOutcome::Fresh : ReplayOutcome::Failed;
+    return ReplayOutcome::Fresh;
 }
 
 void SqliteStore::ForgetOldLocked(std::int64_t nowMs, std::int64_t keepMs) {
@@ -409,14 +404,15 @@ std::uint64_t SqliteStore::QueueLocked(PendingWrite write) {
     return ++queued_;
 }
 
-bool SqliteStore::WaitCommitted(std::uint64_t sequence) {
-    for (std::uint64_t seen = committed_.load(); seen < sequence; seen = committed_.load())
-        committed_.wait(seen);
-    if (!everFailed_) return true;
-    std::lock_guard lock(mutex_);
-    for (const auto& [first, last] : failed_)
-        if (sequence >= first && sequence <= last) return false;
-    return true;
+void SqliteStore::WhenCommitted(std::function<void(bool)> then) {
+    {
+        std::lock_guard lock(mutex_);
+        if (committed_ < queued_) {
+            waiting_.emplace_back(queued_, std::move(then));
+            return;
+        }
+    }
+    then(true);  // nothing pending
 }
 
 void SqliteStore::WriteLoop() {
@@ -429,7 +425,6 @@ void SqliteStore::WriteLoop() {
         if (queue_.empty()) return;  // stopping, and everything is written
         batch.swap(queue_);
         const std::uint64_t last = queued_;
-        const std::uint64_t first = last - batch.size() + 1;
         const std::int64_t keepMs = keepMs_;
         lock.unlock();
         const bool ok = Commit(batch);
@@ -437,17 +432,19 @@ void SqliteStore::WriteLoop() {
         batch.clear();
         lock.lock();
         if (!ok) {
-            everFailed_ = true;
-            failed_.emplace_back(first, last);
-            if (failed_.size() > 64) failed_.pop_front();
             // The memory may hold what the file does not: read it again.
             users_.clear();
             userByDevice_.clear();
             lastGrants_.clear();
         }
+        committed_ = last;
+        std::vector<std::function<void(bool)>> settled;
+        while (!waiting_.empty() && waiting_.front().first <= last) {
+            settled.push_back(std::move(waiting_.front().second));
+            waiting_.pop_front();
+        }
         lock.unlock();
-        committed_.store(last);
-        committed_.notify_all();
+        for (auto& then : settled) then(ok);
         lock.lock();
     }
 }

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "base/log.h"
 
 namespace engine::sdl {
@@ -17,14 +15,22 @@ std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
         base::DebugLog("cannot read picture " + filePath + ": " + IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) return std::nullopt;
-    PixelImage image(rgba->w, rgba->h);
+    // A PNG with alpha arrives in the byte order wanted: no conversion then.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (rgba == nullptr) return std::nullopt;
+    }
+    // Rows copied in as they are, without clearing the buffer first.
+    PixelImage image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.reserve(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.at(0, y), static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        image.rgba.insert(image.rgba.end(), row, row + static_cast<size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -304,20 +304,30 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
     }
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixelData, source.width(), source.height(), 32, pitch,
                                                             SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* made = nullptr;
-    if (whole != nullptr && resized != nullptr) {
-        SDL_Rect area = from;
-        // Linear filtering for shrinking and growing alike; straight alpha
-        // is filtered as it is, as the GPU renderer does.
-        if (SDL_SoftStretchLinear(whole, &area, resized, nullptr) == 0) {
-            made = SDL_CreateTextureFromSurface(renderer_, resized);
-            if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    // Resampled straight into the new texture's pixels: no second copy of a
+    // picture that may be as large as the screen.
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* madePixels = nullptr;
+    int madePitch = 0;
+    bool resampled = false;
+    if (whole != nullptr && made != nullptr && SDL_LockTexture(made, nullptr, &madePixels, &madePitch) == 0) {
+        if (SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormatFrom(madePixels, width, height, 32, madePitch,
+                                                                      SDL_PIXELFORMAT_RGBA32)) {
+            SDL_Rect area = from;
+            // Linear filtering for shrinking and growing alike; straight alpha
+            // is filtered as it is, as the GPU renderer does.
+            resampled = SDL_SoftStretchLinear(whole, &area, resized, nullptr) == 0;
+            SDL_FreeSurface(resized);
         }
+        SDL_UnlockTexture(made);
     }
     if (whole != nullptr) SDL_FreeSurface(whole);
     SDL_UnlockTexture(uploaded->second.texture);
-    if (resized != nullptr) SDL_FreeSurface(resized);
+    if (made != nullptr && !resampled) {
+        SDL_DestroyTexture(made);
+        made = nullptr;
+    }
+    if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     if (made == nullptr) return nullptr;
     if (entry.texture != nullptr) {
         SDL_DestroyTexture(entry.texture);

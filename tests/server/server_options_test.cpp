@@ -49,6 +49,8 @@ TEST(ServerOptions, BadSettingsAreRefusedWithoutQuotingSecrets) {
         {"--sign-suffix", "x"},
         {"--port", "70000"},
         {"--reward-interval", "-1"},
+        {"--request-timeout", "0"},
+        {"--connections-per-address", "0"},
         {"--cert", "only-a-cert.pem"},
         {"--host", "0.0.0.0"},
         {"--host", "192.168.1.20"},

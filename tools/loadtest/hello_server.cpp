@@ -4,7 +4,7 @@
 // nothing else: no checks, no store. What pzm_server serves below this is
 // the price of its checks and its storage.
 //
-//   pzm_hello_server [--host ADDR] [--port N] [other pzm_server flags, ignored]
+//   pzm_hello_server [--host ADDR] [--port N] [--db LOCATION (read for its kind only)] [other flags ignored]
 
 #include <signal.h>
 
@@ -20,19 +20,23 @@ int main(int argc, char** argv) {
     server::BlockStopSignals();
     std::string host = "127.0.0.1";
     int port = 8765;
+    server::ServerOptions options;  // --db picks the same threads as pzm_server's
     for (int i = 1; i + 1 < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--host")
             host = argv[++i];
         else if (flag == "--port")
             port = std::atoi(argv[++i]);
+        else if (flag == "--db")
+            options.dbPath = argv[++i];
     }
     const server::HttpReply hello{
         200, "application/json",
         R"({"response":{"nickname":"PZM100001","userid":1,"showads":1,"msg":"ok"}})"};
     server::HttpServer http(
-        server::ServerHttpLimits(server::ServerOptions{}),
-        [&hello](const server::HttpRequestIn&) { return hello; }, &server::TransportRefusal);
+        server::ServerHttpLimits(options),
+        [&hello](const server::HttpRequestIn&, server::HttpServer::Responder respond) { respond(hello); },
+        &server::TransportRefusal);
     std::string error;
     if (!http.Bind(host, port, error)) {
         std::fprintf(stderr, "pzm_hello_server: %s\n", error.c_str());

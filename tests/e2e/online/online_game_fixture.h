@@ -6,7 +6,6 @@
 // a log can be told from chance.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <fstream>
@@ -46,7 +45,7 @@ protected:
     void SetUp() override {
         std::vector<std::string> args = serverArgs_;
         args.insert(args.end(), {"--verbose", "--token", kToken, "--sign-prefix", kPrefix, "--sign-suffix", kSuffix});
-        server_ = std::make_unique<net::testing::TestServer>(args);
+        server_ = std::make_unique<net::testing::TestServer>(args, database_);
         ASSERT_TRUE(server_->Running()) << server_->Error();
         WriteServerIni(kPrefix);
         online::SetNetSettings(std::nullopt);  // read from the data folder, as the app does
@@ -111,18 +110,13 @@ protected:
     // The ad types of the views the server recorded, oldest first.
     std::vector<int> ReportedAdTypes() const {
         std::vector<int> types;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(server_->Database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* query = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT ad_type FROM ad_views ORDER BY id", -1, &query, nullptr) == SQLITE_OK)
-                while (sqlite3_step(query) == SQLITE_ROW) types.push_back(sqlite3_column_int(query, 0));
-            sqlite3_finalize(query);
-        }
-        sqlite3_close(db);
+        for (const auto& row : net::testing::QueryRows(server_->Database(), "SELECT ad_type FROM ad_views ORDER BY id"))
+            types.push_back(std::stoi(row[0]));
         return types;
     }
 
     base::ScopedLogCapture log_;  // the whole session's debug log
+    std::string database_;        // --db of the server: empty for a SQLite file of its own
     std::unique_ptr<net::testing::TestServer> server_;
     host::DesktopHost* desktop_ = nullptr;
 

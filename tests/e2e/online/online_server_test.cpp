@@ -93,6 +93,31 @@ TEST_F(OnlineGameTest, ThePacingRuleLetsAnAdThroughUnlessTheLastOfItsKindIsTooRe
     }
 }
 
+// The same game against a server on PostgreSQL, which a test-made cluster serves.
+class RegistrationOnPostgres : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        std::string why;
+        database_ = net::testing::PostgresDatabase(why);
+        if (database_.empty()) GTEST_SKIP() << "no PostgreSQL here: " << why;
+        OnlineGameTest::SetUp();
+    }
+};
+
+TEST_F(RegistrationOnPostgres, TheGameRegistersOnceAndAsksForAnAd) {
+    ASSERT_TRUE(RegisterAtHome());
+    EXPECT_EQ(LabelText("NickName"), "用户id:" + Pref(keys::kNickname));
+    const auto users = net::testing::QueryRows(server_->Database(), "SELECT id, nickname FROM users");
+    EXPECT_EQ(users, (std::vector<std::vector<std::string>>{{Pref(keys::kUserId), Pref(keys::kNickname)}}));
+    desktop_->TakeCalls();
+    AdsManager::Shared()->ShowRewardAds("GameExchange");
+    ASSERT_TRUE(WaitUntilIdle());
+    Frames(1);
+    EXPECT_EQ(HostCalls("showRewardAds"), (std::vector<host::HostCall>{{"showRewardAds", "GameExchange"}}));
+    EXPECT_EQ(ServedOk("appuser"), 1);
+    EXPECT_EQ(ServedOk("adstatus"), 1);
+}
+
 class AdsDenied : public OnlineGameTest {
 protected:
     AdsDenied() : OnlineGameTest({"--deny-ads"}) {}

@@ -18,8 +18,10 @@ struct Board {
     std::vector<std::vector<GridPoint>> animals;
 };
 
+// Judging a deal is no play action: the rule runs without its trace, which
+// would otherwise write every cell the search reads into the player's log.
 bool Joinable(const FilledGrid& grid, GridPoint a, GridPoint b) {
-    return CanConnect(grid, a, b);
+    return CanConnect(grid, a, b, NoTrace{});
 }
 
 void RemovePair(Board& board, std::size_t animal, std::size_t i, std::size_t j) {

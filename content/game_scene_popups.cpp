@@ -118,14 +118,14 @@ GameObject* PausePopup() {
     auto* pause = root->AddComponent<GamePopup>();
     auto* texts = root->AddComponent<SuspendPopupObject>();
     texts->titleLabel = MakeTitleRibbon(root, "", kTitleFromTop);
-    MakeLabel(root, "SuspendCaption", Text("pauseCount"), Place::Pinned(kCentre, {0, 245}, {660, 60}),
+    MakeLabel(root, "SuspendCaption", Text("pauseCount"), Place::Pinned(kCentre, {0, 218}, {660, 60}),
               {40, palette::kSoftInk, true});
     // The background copy of the count sits a little down and right: a soft
     // shadow under the number.
-    GameObject* bgNumber = MakeNode(root, "SuspendBgNum", Place::Pinned(kCentre, {10, 120}, {600, 200}));
+    GameObject* bgNumber = MakeNode(root, "SuspendBgNum", Place::Pinned(kCentre, {10, 80}, {600, 200}));
     texts->suspendBgNumLabel =
         AddLabel(bgNumber, "", {150, Color(palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.2f), true});
-    GameObject* number = MakeNode(root, "SuspendNum", Place::Pinned(kCentre, {0, 130}, {600, 200}));
+    GameObject* number = MakeNode(root, "SuspendNum", Place::Pinned(kCentre, {0, 90}, {600, 200}));
     texts->suspendNumLabel = AddLabel(number, "", {150, palette::kInk, true});
 
     engine::Ref<GamePopup> pauseRef(pause);
@@ -134,11 +134,11 @@ GameObject* PausePopup() {
         closePopup();
     };
     engine::Button* resume = MakeCaptionButton(root, "ContinueBtn", "Images/UI/Buttons/WideGreen",
-                                               Place::Centre({0, -40}, {420, 140}), "", 50, close);
+                                               Place::Centre({0, -75}, {420, 140}), "", 50, close);
     texts->continueLabel = resume->gameObject()->FindChild("Text")->GetComponent<engine::Label>();
-    ActionButton("RestartBtn", root, {-150, -250}, "Images/UI/Buttons/Restart", Text("restart"),
+    ActionButton("RestartBtn", root, {-150, -270}, "Images/UI/Buttons/Restart", Text("restart"),
                  [] { SceneTransitionAnimation::LoadLevel("GameScene"); });
-    ActionButton("MenuBtn", root, {150, -250}, "Images/UI/Buttons/Menu", Text("menu"),
+    ActionButton("MenuBtn", root, {150, -270}, "Images/UI/Buttons/Menu", Text("menu"),
                  [] { SceneTransitionAnimation::LoadLevel("LevelScene"); });
     MakeCloseButton(root, kCloseFromTopRight, close);
     return root;

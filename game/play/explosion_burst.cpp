@@ -15,6 +15,16 @@ void ExplosionBurst::Awake() {
     ShowFrame(0, 1);
 }
 
+void ExplosionBurst::FitDiameter(float diameter) {
+    auto* renderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (renderer == nullptr || !renderer->sprite || renderer->gameObject() == gameObject()) return;
+    const float pictureWidth = renderer->sprite->textureRect.width / 100.0f;  // 100 pixels a unit
+    const float outer = gameObject()->localScale.x;
+    if (pictureWidth <= 0 || outer <= 0) return;
+    const float scale = diameter / (pictureWidth * outer);
+    renderer->gameObject()->localScale = {scale, scale, 1};
+}
+
 void ExplosionBurst::Update() {
     if (frames_.empty()) return;
     elapsed_ += engine::Time::deltaTime();

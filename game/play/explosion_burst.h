@@ -20,6 +20,10 @@ public:
     std::vector<std::string> framePaths;
     float duration = 0.5f;
 
+    // Sizes the picture (the first child with a sprite) so the burst spans
+    // `diameter` world units under its object's own scale.
+    void FitDiameter(float diameter);
+
 protected:
     void Awake() override;
     void Update() override;

@@ -1,4 +1,5 @@
 // The connection line, the explosion bursts and the shake of the board.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,10 +10,28 @@
 #include "engine/core/time.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "game/play/explosion_burst.h"
 #include "game/play/game_scene_manager.h"
 #include "logic/board_layout.h"
 
 namespace PZMGame {
+
+namespace {
+
+constexpr float kGlowWidth = 2.6f;        // the glow's width over the line's
+constexpr float kGlowAlpha = 0.35f;
+constexpr float kLineFadeSeconds = 0.25f;
+constexpr float kBurstCells = 1.9f;        // a burst spans this many cells
+
+// The line's renderer and its glow's.
+std::vector<engine::LineRenderer*> LineAndGlow(engine::LineRenderer& line) {
+    std::vector<engine::LineRenderer*> drawn{&line};
+    if (engine::GameObject* glow = line.gameObject()->FindChild("lineGlow"))
+        if (auto* renderer = glow->GetComponent<engine::LineRenderer>()) drawn.push_back(renderer);
+    return drawn;
+}
+
+}  // namespace
 
 std::vector<engine::Vec3> GameSceneManager::LineVertices(const PointPath& lineList) const {
     const int cols = mapInfo.colCount();
@@ -52,6 +71,18 @@ void GameSceneManager::drawAnimationLine(const PointPath& lineList) {
     line->material = engine::Material::Create("Sprites/Default");
     // Over the tiles and their bubbles.
     line->sortingOrder = 5;
+    // A soft, wider glow of the same pink under the line gives it body.
+    engine::GameObject* glowObject = engine::CreateObject("lineGlow");
+    glowObject->SetParent(lineObject, false);
+    auto* glow = glowObject->AddComponent<engine::LineRenderer>();
+    glow->widthMultiplier = line->widthMultiplier * kGlowWidth;
+    glow->startColor = glow->endColor = {line->startColor.r, line->startColor.g, line->startColor.b, kGlowAlpha};
+    glow->SetPositions(vertices);
+    glow->numCornerVertices = 5;
+    glow->numCapVertices = 5;
+    glow->material = line->material;
+    glow->sortingOrder = 4;
+    effects_.emplace_back(lineObject);
     StartCoroutine(LineAnimation(std::move(vertices), engine::Ref<engine::LineRenderer>(line),
                                  engine::ObjectRef(lineObject)));
 }
@@ -75,13 +106,27 @@ engine::Coroutine GameSceneManager::LineAnimation(std::vector<engine::Vec3> poin
             pos = from + (to - from) * k;
             engine::LineRenderer* line = lineRenderer.Get();
             if (line == nullptr) co_return;
-            for (size_t j = i + 1; j < n; ++j) line->SetPosition(static_cast<int>(j), pos);
+            for (engine::LineRenderer* drawn : LineAndGlow(*line))
+                for (size_t j = i + 1; j < n; ++j) drawn->SetPosition(static_cast<int>(j), pos);
             co_await engine::NextFrame();
         }
     }
     co_await engine::WaitSeconds{duration};
     ExplosionAt(pointVectorList.back());
-    co_await engine::WaitSeconds{0.6f};
+    // The line holds, then fades out in the last part of its 0.6 s instead of
+    // vanishing.
+    co_await engine::WaitSeconds{0.6f - kLineFadeSeconds};
+    const float fadeStart = engine::Time::time();
+    for (float share = 1; share > 0;) {
+        engine::LineRenderer* line = lineRenderer.Get();
+        if (line == nullptr) co_return;
+        share = 1 - std::clamp((engine::Time::time() - fadeStart) / kLineFadeSeconds, 0.0f, 1.0f);
+        for (engine::LineRenderer* drawn : LineAndGlow(*line)) {
+            const float full = drawn == line ? 1.0f : kGlowAlpha;
+            drawn->startColor.a = drawn->endColor.a = full * share;
+        }
+        if (share > 0) co_await engine::NextFrame();
+    }
     engine::Destroy(lineObject.Get());
 }
 
@@ -99,7 +144,18 @@ void GameSceneManager::ExplosionAt(engine::Vec3 position) {
     if (burst == nullptr) return;
     burst->localRotation = 0;
     burst->localScale = {0.2f, 0.2f, 1};
+    if (auto* frames = burst->GetComponent<ExplosionBurst>()) frames->FitDiameter(CellWidth() * kBurstCells);
+    effects_.emplace_back(burst);
     engine::Destroy(burst, 0.5f);
+}
+
+float GameSceneManager::CellWidth() const {
+    return BlockWidth(layoutView_, std::max(1, mapInfo.colCount()));
+}
+
+bool GameSceneManager::EffectsRunning() {
+    std::erase_if(effects_, [](const engine::ObjectRef& effect) { return !effect || effect->isDestroying(); });
+    return !effects_.empty();
 }
 
 void GameSceneManager::PlayShakeAnimation() {

@@ -18,6 +18,7 @@
 #include "game/common/screen_texts.h"
 #include "game/common/screen_view.h"
 #include "game/play/board_fit.h"
+#include "game/play/removal_feel.h"
 #include "game/play/shell_services.h"
 #include "logic/board_layout.h"
 #include "logic/connection_rule.h"
@@ -33,8 +34,16 @@ namespace PZMGame {
 
 void GameSceneManager::Awake() {
     ApplyCameraView();
-    // The bars are read before the first frame's layout pass: lay their
-    // canvases out for this screen first.
+    ReadBarMargins();
+    AdReceiver::Awake();
+    InitGameData();
+}
+
+void GameSceneManager::ApplyCameraView() { SetCameraView(ScreenCameraView()); }
+
+void GameSceneManager::ReadBarMargins() {
+    // Read before a frame's own layout pass: lay the bars' canvases out for
+    // this screen first.
     for (const engine::ObjectRef& bar : {topBar, bottomBar})
         if (auto* canvas = bar ? bar->GetComponentInParent<engine::Canvas>() : nullptr)
             canvas->Layout(engine::Camera::main());
@@ -44,11 +53,37 @@ void GameSceneManager::Awake() {
         const Rect rect = GetWorldRect(*bottom);
         marginBottom = rect.y + rect.height - rect.height;
     }
-    AdReceiver::Awake();
-    InitGameData();
 }
 
-void GameSceneManager::ApplyCameraView() { SetCameraView(ScreenCameraView()); }
+void GameSceneManager::LayOutBoard() {
+    laidOutFor_ = CurrentCameraView();
+    layoutView_ = FitBoardView(laidOutFor_, mapInfo, marginTop, marginBottom);
+    const BlockRows laidOut =
+        BlockInfoListByBaseInfo(layoutView_, mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom);
+    for (size_t y = 0; y < laidOut.size() && y < m_blockInfoList.size(); ++y)
+        for (size_t x = 0; x < laidOut[y].size() && x < m_blockInfoList[y].size(); ++x) {
+            LiveBlockInfo& cell = m_blockInfoList[y][x];
+            cell.rect = laidOut[y][x].rect;
+            cell.paddingWidth = laidOut[y][x].paddingWidth;
+            if (engine::GameObject* view = cell.tileView()) {
+                view->SetPosition(cell.cellCentre());
+                const float scale = cell.TileScale();
+                view->localScale = {scale, scale, view->localScale.z};
+            }
+        }
+    UpdateCursorView();
+}
+
+void GameSceneManager::FollowViewChanges() {
+    const CameraView& now = CurrentCameraView();
+    if (now.screenWidth == laidOutFor_.screenWidth && now.screenHeight == laidOutFor_.screenHeight &&
+        now.orthographicSize == laidOutFor_.orthographicSize)
+        return;
+    base::DebugLog(base::Format("level {0} laid out again for {1}x{2}", gameLevels, now.screenWidth,
+                                now.screenHeight));
+    ReadBarMargins();
+    LayOutBoard();
+}
 
 Rect GameSceneManager::GetWorldRect(const engine::RectTransform& rect) {
     engine::Vec3 corners[4];
@@ -72,7 +107,8 @@ void GameSceneManager::InitGameData() {
         base::DebugLog(base::Format("level {0} has no playable board", gameLevels));
         return;
     }
-    layoutView_ = FitBoardView(CurrentCameraView(), *board, marginTop, marginBottom);
+    laidOutFor_ = CurrentCameraView();
+    layoutView_ = FitBoardView(laidOutFor_, *board, marginTop, marginBottom);
     if (layoutView_.screenWidth != CurrentCameraView().screenWidth)
         base::DebugLog(base::Format("level {0} is laid out {1} pixels wide to fit between the bars",
                                     gameLevels, layoutView_.screenWidth));
@@ -185,6 +221,7 @@ void GameSceneManager::FillBlockToScene(bool isUpdate) {
 // --- frame step ------------------------------------------------------------------
 
 void GameSceneManager::Update() {
+    if (boardReady_) FollowViewChanges();
     CheckGameStatus();
     HandleKeyboard();
     const bool running = session_.running();
@@ -255,7 +292,15 @@ void GameSceneManager::Show(const PlayEvent& event) {
     switch (event.kind) {
         case Kind::Selected:
             play::PlaySound("pzmChoose", gameObject());
-            if (cell) cell->ShowSelection(true);
+            if (cell == nullptr) break;
+            // The tap that completes a pair answers at once with a swell;
+            // the pair is still judged when its wait is over.
+            if (const auto pending = session_.preSelected(); pending && *pending != event.cell) {
+                cell->ShowSelection(false);
+                if (engine::GameObject* view = cell->tileView()) removal_feel::AnswerPulse(*view, cell->TileScale());
+            } else {
+                cell->ShowSelection(true);
+            }
             break;
         case Kind::Cancelled:
             play::PlaySound("pzmCancelBlock", gameObject());
@@ -304,17 +349,24 @@ void GameSceneManager::Show(const PlayEvent& event) {
 }
 
 // The line starts from the first tile and its burst sits where that tile
-// was; both views go a moment later.
+// was; both tiles pop, and the pair's score rises from between them.
 void GameSceneManager::ShowPairRemoved(const PlayEvent& event) {
     LiveBlockInfo* first = cellAt(event.cell);
     LiveBlockInfo* second = cellAt(event.other);
     if (first == nullptr || second == nullptr) return;
     engine::GameObject* firstView = first->tileView();
     const engine::Vec3 burst = firstView ? firstView->position() : first->cellCentre();
-    first->BlockDestroy(0.01f);
-    second->BlockDestroy(0.01f);
+    const engine::Vec3 between = (first->cellCentre() + second->cellCentre()) * 0.5f;
+    for (LiveBlockInfo* tile : {first, second}) {
+        if (engine::GameObject* view = tile->tileView()) {
+            removal_feel::PopAway(*view);
+            effects_.emplace_back(view);
+        }
+        tile->BlockDestroy(removal_feel::kPopSeconds);
+    }
     drawAnimationLine(event.path);
     if (firstView != nullptr) ExplosionAt(burst);
+    removal_feel::FloatScore(between, CellWidth());
     BoardChanged();
     UpdateGameUI();
 }

@@ -145,7 +145,11 @@ public:
                                     engine::ObjectRef lineObject);
     static engine::Color ToColor(std::string color);
     void PlayShakeAnimation();
+    // The burst at a point, sized to the board's cells so it reads on every
+    // board size.
     void ExplosionAt(engine::Vec3 position);
+    // A removal's line, bursts or popping tiles are still on screen.
+    bool EffectsRunning();
     std::vector<engine::Vec3> LineVertices(const PointPath& lineList) const;
 
     // --- ads (the host's callbacks: AdReceiver) -----------------------------------
@@ -173,10 +177,20 @@ private:
     void ShowBombedTile(GridPoint point);
     void UseProp(GamePropStatus prop);
     void OpenResultPopup(const engine::Template& source, bool win);
+    engine::Coroutine OpenWinPopupAfterEffects();
+    float CellWidth() const;
     void ShowGameScenePopup(engine::GameObject* popup);
     void LeaveUnplayableLevel();
     engine::Coroutine LeaveAfterToast();
     void ApplyCameraView();
+    // The bars' edges in world units, read from their laid-out canvases.
+    void ReadBarMargins();
+    // Lays the board out for the current view: cell rectangles (and so the
+    // taps' hit-testing and the lines), tile positions and sizes, the
+    // keyboard highlight. The same rule as at the start of a level.
+    void LayOutBoard();
+    // Lays the board out again when the view has changed since the last time.
+    void FollowViewChanges();
     void SetGoalSlot(int slot, const std::vector<std::string>* entry);
     void BoardChanged();
     void UpdateStuckCue();
@@ -187,6 +201,7 @@ private:
     bool CloseTopPopup();
 
     CameraView layoutView_;
+    CameraView laidOutFor_;  // the camera view the board was last laid out for
     bool boardReady_ = false;
     bool boardDrawn_ = false;
     bool boardDirty_ = true;
@@ -195,6 +210,8 @@ private:
     float bombArmedSince_ = 0;
     std::optional<GridPoint> cursor_;
     engine::ObjectRef cursorView_;
+    // The removals' lines, bursts and popping tiles: the win popup waits for them.
+    std::vector<engine::ObjectRef> effects_;
 };
 
 }  // namespace PZMGame

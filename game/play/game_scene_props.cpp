@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/play/game_scene_manager.h"
+#include "game/play/removal_feel.h"
 #include "game/play/shell_services.h"
 #include "game/popup/show_popup_object.h"
 
@@ -61,7 +62,11 @@ void GameSceneManager::ShowBombedTile(GridPoint point) {
     if (cell == nullptr) return;
     engine::GameObject* view = cell->tileView();
     ExplosionAt(view ? view->position() : cell->cellCentre());
-    cell->BlockDestroy();
+    if (view != nullptr) {
+        removal_feel::PopAway(*view);
+        effects_.emplace_back(view);
+    }
+    cell->BlockDestroy(removal_feel::kPopSeconds);
 }
 
 void GameSceneManager::UpdateBottomToolsBar(engine::GameObject* toolsObject, int showNum) {

@@ -38,10 +38,17 @@ void GameSceneManager::CheckGameStatus() {
     if (const std::optional<PlayEvent> end = session_.CheckGameStatus()) Show(*end);
 }
 
+// The win is stored at once, so nothing is lost if the game stops now; its
+// popup waits until the last pair's line, bursts and pop are over.
 void GameSceneManager::GameWin() {
     session_.RecordWin();
     // A win the disk cannot take is held in memory, and the player is told.
     (void)GameDataManager::UpdateMapInfo(mapInfo);
+    StartCoroutine(OpenWinPopupAfterEffects());
+}
+
+engine::Coroutine GameSceneManager::OpenWinPopupAfterEffects() {
+    while (EffectsRunning()) co_await engine::NextFrame();
     OpenResultPopup(winPrefabObject, true);
 }
 

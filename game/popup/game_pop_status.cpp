@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/core/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -34,7 +35,20 @@ void GamePopStatus::Start() {
         auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
         if (image == nullptr) continue;
         image->sprite = engine::Resources::LoadSprite(star <= starObtained ? kStarEarned : kStarMissed);
+        RevealStar(*object, star);
     }
+}
+
+// The stars land one by one once the popup has grown, and all are in place
+// well before the interstitial that follows a level, 1.5 s after the popup
+// opens, can cover it.
+void GamePopStatus::RevealStar(engine::GameObject& star, int number) {
+    star.localScale = {0, 0, 1};
+    engine::TweenSequence::Create()
+        .AppendInterval(kFirstStarDelay + kStarGap * static_cast<float>(number - 1))
+        .Append(engine::Tween::Scale(&star, {1.25f, 1.25f, 1}, 0.16f).SetEase(engine::Ease::OutQuad))
+        .Append(engine::Tween::Scale(&star, {1, 1, 1}, 0.1f).SetEase(engine::Ease::InOutQuad))
+        .SetLink(&star);
 }
 
 void GamePopStatus::HideNextLevel() {

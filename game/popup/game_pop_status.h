@@ -28,6 +28,11 @@ public:
 
     static constexpr const char* kStarEarned = "Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Yellow";
     static constexpr const char* kStarMissed = "Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Gray";
+    // The stars' entrance: the first after the popup has grown, then one
+    // every kStarGap; the last is in place after kStarsShownAfter seconds.
+    static constexpr float kFirstStarDelay = 0.3f;
+    static constexpr float kStarGap = 0.2f;
+    static constexpr float kStarsShownAfter = kFirstStarDelay + 2 * kStarGap + 0.26f;
 
     void RestartGame();
     void NextLevel();
@@ -42,6 +47,7 @@ protected:
     void Start() override;
 
 private:
+    static void RevealStar(engine::GameObject& star, int number);
     void Transition(const char* sceneName);
     // Its own transition object, attached to no scene object.
     std::unique_ptr<SceneTransitionManager> sceneTransitionManager;

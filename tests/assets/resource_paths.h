@@ -58,6 +58,7 @@ inline std::vector<PictureSpec> AllPictures() {
   for (int s = 1; s <= 9; ++s) add("Images/UI/Map/MapSection" + std::to_string(s), 540, 1000);
   add("Images/UI/Map/CurrentMarker", 128, 128);
   add("Images/UI/Map/CurrentGlow", 256, 256);
+  add("Images/UI/Effects/Plus200", 256, 112);
 
   // Scenes.
   for (const char* bg : {"HomeBg", "LevelBg", "GameBg"}) add(std::string("Images/UI/Backgrounds/") + bg, 540, 960);

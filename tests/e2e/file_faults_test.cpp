@@ -92,9 +92,10 @@ TEST(FileFaults, AWinTheDiskCannotTakeIsToldAndTheNextLevelStillPlays) {
     PZMGame::SetDataFolders({".", "."});
     ASSERT_TRUE(dealt);
 
-    // No file may grow at all: no preference, board or log is written.
+    // No file may grow at all: no preference, board or log is written. The
+    // win popup comes once the last line is over, a second after the win.
     const e2e::PzmRun run =
-        e2e::RunPzm(std::string(kToLevelOne) + "dump\n" + level1 + "wait 0.2\ndump\npress NextBtn\nwait 4\ndump\n",
+        e2e::RunPzm(std::string(kToLevelOne) + "dump\n" + level1 + "wait 0.2\ndump\nwait 1\npress NextBtn\nwait 4\ndump\n",
                     data.path(), {"--lang", "en"}, false, e2e::kNoServer, "off", "ulimit -f 0; ");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 6u) << run.errors;

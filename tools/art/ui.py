@@ -182,6 +182,22 @@ def prop_icon_emoji(char, size=120):
     return D.finish(img, size, size)
 
 
+def score_pop(text="+200", w=256, h=112):
+    """The score a removed pair earns, floating up from it: gold with a dark rim."""
+    s = D.SS
+    img = D.canvas(w, h)
+    f = D.font(D.LOGO_FONT, 84 * s)
+    box = f.getbbox(text)
+    glyph = Image.new("L", img.size, 0)
+    ImageDraw.Draw(glyph).text(((w * s - (box[2] - box[0])) // 2 - box[0], (h * s - (box[3] - box[1])) // 2 - box[1]),
+                               text, font=f, fill=255)
+    rim = D.grow_mask(glyph, 9 * s)
+    D.shadow(img, rim, offset=(0, 5), blur=4, alpha=110)
+    D.fill(img, rim, D.rgba("#7A2E0E"))
+    D.fill(img, glyph, D.vgradient(img.size, D.rgba("#FFF27A"), D.rgba("#FFA41B"), 0.25, 0.75))
+    return D.finish(img, w, h)
+
+
 def map_glow(size=256):
     """A soft warm halo that sits behind the player's current level on the map."""
     s = D.SS
@@ -486,6 +502,7 @@ def generate(root):
     D.save(video_badge(), root, props + "VideoBadge")
     D.save(prop_icon_emoji("👇", 128), root, "Images/UI/Map/CurrentMarker")
     D.save(map_glow(), root, "Images/UI/Map/CurrentGlow")
+    D.save(score_pop(), root, "Images/UI/Effects/Plus200")
     for name, (w, h, colour) in PANELS.items():
         D.save(panel(w, h, colour), root, "Images/UI/Popups/" + name)
     D.save(ribbon(), root, "Images/UI/Popups/TitleRibbon")

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "logic/game_data_manager.h"
 #include "tests/game/play/game_scene_fixture.h"
 
@@ -76,6 +77,65 @@ TEST_F(GameSceneTest, ShortLineGrowsHoldsBurstsAndClears) {
     Wait(0.2f);
     EXPECT_FALSE(line) << "cleared 0.6 s after the burst";
     EXPECT_EQ(engine::GameObject::Find("Explosion"), nullptr) << "bursts last 0.5 s";
+}
+
+// One row: two cows at the left, pigs for the rest, so removing the cows
+// leaves the level running.
+MapInfo CowsThenPigs(int level, int columns) {
+    MapInfo board;
+    board.gameLevels = level;
+    auto& cells = board.m_blockBaseInfoList.emplace_back();
+    for (int col = 0; col < columns; ++col)
+        cells.push_back({BlockType_Fill, std::string(col < 2 ? "Cow" : "Pig"), 0, col});
+    return board;
+}
+
+TEST_F(GameSceneTest, ARemovedPairAnswersPopsBurstsToItsCellSizeAndScores) {
+    for (const int columns : {4, 12}) {
+        SCOPED_TRACE(columns);
+        ASSERT_TRUE(GameDataManager::UpdateMapInfo(CowsThenPigs(5, columns)));
+        StartLevel(5);
+        TapCell({0, 0});
+        Wait(0.45f);
+        LiveBlockInfo& second = Cell({1, 0});
+        const float rest = second.TileScale();
+        const float cell = second.rect.width;
+        engine::ObjectRef firstView = Cell({0, 0}).tileView();
+        engine::ObjectRef secondView = second.tileView();
+        TapCell({1, 0});
+        Frames(3);
+        EXPECT_GT(secondView->localScale.x, rest * 1.05f) << "the pairing tap swells at once";
+        for (int i = 0; i < 30 && !Cell({1, 0}).removed; ++i) Frames(1);
+        ASSERT_TRUE(Cell({1, 0}).removed);
+
+        // Both tiles pop: still there, larger, fading.
+        Frames(6);
+        for (const engine::ObjectRef& view : {firstView, secondView}) {
+            ASSERT_TRUE(view);
+            EXPECT_GT(view->localScale.x, rest * 1.05f);
+            auto* animal = view->FindChild("animationSpriteRender")->GetComponent<engine::SpriteRenderer>();
+            EXPECT_LT(animal->color.a, 0.95f);
+        }
+        // The burst at the first tile spans about two cells, whatever their size.
+        engine::GameObject* burst = engine::GameObject::Find("Explosion");
+        ASSERT_NE(burst, nullptr);
+        const float across = burst->GetComponentInChildren<engine::SpriteRenderer>()->bounds().width;
+        EXPECT_NEAR(across / cell, 1.9f, 0.2f);
+        // The pair's score rises from between the two tiles.
+        engine::ObjectRef score = engine::GameObject::Find("PairScore");
+        ASSERT_TRUE(score);
+        const float between = (Cell({0, 0}).cellCentre().x + Cell({1, 0}).cellCentre().x) / 2;
+        EXPECT_NEAR(score->position().x, between, 1e-4f);
+        const float low = score->position().y;
+        Wait(0.3f);
+        EXPECT_FALSE(firstView) << "popped and gone";
+        EXPECT_FALSE(secondView);
+        ASSERT_TRUE(score);
+        EXPECT_GT(score->position().y, low + cell * 0.3f);
+        Wait(0.7f);
+        EXPECT_FALSE(score) << "faded and gone";
+        EXPECT_EQ(manager()->currentScore, 200);
+    }
 }
 
 }  // namespace

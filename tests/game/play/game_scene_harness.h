@@ -90,6 +90,20 @@ public:
         SetDataFolders({".", "."});
     }
 
+    // A new output size, as a resized window gives: the scene stays, the
+    // next frame sees the new screen.
+    bool Resize(int width, int height) {
+        std::unique_ptr<engine::RenderDevice> device = engine::sdl::CreateSurfaceDevice(width, height);
+        if (!device) return false;
+        renderer_.reset();
+        device_ = std::move(device);
+        renderer_ = std::make_unique<engine::SceneRenderer>(*runtime_, *device_);
+        runtime_->SetRenderer(nullptr);
+        width_ = width;
+        height_ = height;
+        return true;
+    }
+
     void SetDeviceLanguage(std::string code) {
         if (ownDesktop_) ownDesktop_->SetLanguage(std::move(code));
     }
@@ -152,6 +166,13 @@ public:
     std::string TopPopupName() const {
         engine::GameObject* top = GameCommon::TopPopup();
         return top ? top->name : std::string();
+    }
+
+    // Steps frames until the popup named `name` is on top (the win popup
+    // waits for the last removal's effects), two seconds at most.
+    bool WaitForPopup(const std::string& name) {
+        for (int i = 0; i < 120 && TopPopupName() != name; ++i) Frames(1);
+        return TopPopupName() == name;
     }
 
     int SoundCount(const std::string& name) const {

@@ -178,10 +178,16 @@ TEST_F(GameSceneTest, ClearingTheBoardWinsWithStarsAndStoresTheResult) {
     manager()->playTime = manager()->targetPlayTime * 0.7f;
     PlayPair(plan.back());
     Frames(2);
+    // Play stops and the win is stored at once; its popup waits until the
+    // last line and its bursts are over.
     EXPECT_EQ(manager()->gameStatus, GameStatus::Popup);
-    EXPECT_EQ(TopPopupName(), "GameWinPopup");
+    EXPECT_EQ(TopPopupName(), "");
+    EXPECT_NE(engine::GameObject::Find("lineAnimation"), nullptr);
     const int score = static_cast<int>(plan.size()) * 200;
     EXPECT_EQ(manager()->currentScore, score);
+    ASSERT_TRUE(WaitForPopup("GameWinPopup"));
+    EXPECT_EQ(engine::GameObject::Find("lineAnimation"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Explosion"), nullptr);
 
     const auto saved = GameDataManager::BaseMapInfoByLevels(2);
     ASSERT_TRUE(saved);
@@ -227,8 +233,7 @@ TEST_F(GameSceneTest, ResultPopupButtonsRestartGoOnOrReturnToTheMap) {
         EXPECT_EQ(PlayerPrefs().GetInt(PreferenceKeys::kGameSuspendNum), 2);
         Wait(0.6f);  // the closing popup's background still takes taps
         for (const TilePair& pair : PlanClearingPairs()) PlayPair(pair);
-        Frames(2);
-        ASSERT_EQ(TopPopupName(), "GameWinPopup");
+        ASSERT_TRUE(WaitForPopup("GameWinPopup"));
         Wait(0.5f);
         Press(c.button);
         Frames(2);
@@ -406,6 +411,75 @@ TEST_F(GameSceneTest, LevelWithoutBoardReturnsToTheLevelSelectionWithAToast) {
     EXPECT_EQ(engine::GameObject::Find("spirte00"), nullptr);
     Wait(1.0f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelScene");
+}
+
+// Where every cell and tile view of the running level sits.
+struct BoardLayout {
+    std::vector<Rect> cells;
+    std::vector<engine::Vec3> views;  // position; z holds the view's scale
+};
+
+BoardLayout LayoutOf(GameSceneHarness& game) {
+    BoardLayout layout;
+    for (int y = 0; y < game.manager()->rowCount(); ++y)
+        for (int x = 0; x < game.manager()->columnCount(); ++x) {
+            LiveBlockInfo& cell = *game.manager()->cellAt({x, y});
+            layout.cells.push_back(cell.rect);
+            if (engine::GameObject* view = cell.tileView())
+                layout.views.push_back({view->position().x, view->position().y, view->localScale.x});
+        }
+    return layout;
+}
+
+void ExpectSameLayout(const BoardLayout& resized, const BoardLayout& fresh) {
+    ASSERT_EQ(resized.cells.size(), fresh.cells.size());
+    ASSERT_EQ(resized.views.size(), fresh.views.size());
+    for (size_t i = 0; i < fresh.cells.size(); ++i) {
+        EXPECT_NEAR(resized.cells[i].x, fresh.cells[i].x, 1e-4f) << i;
+        EXPECT_NEAR(resized.cells[i].y, fresh.cells[i].y, 1e-4f) << i;
+        EXPECT_NEAR(resized.cells[i].width, fresh.cells[i].width, 1e-4f) << i;
+    }
+    for (size_t i = 0; i < fresh.views.size(); ++i)
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR((&resized.views[i].x)[axis], (&fresh.views[i].x)[axis], 1e-4f) << i << " axis " << axis;
+}
+
+// A window resized during a level lays the board out again by the rule a
+// level started at the new size follows: no column is cut off, and taps,
+// lines and tiles use the new cells.
+TEST(BoardRelayout, AResizedLevelIsLaidOutAsOneStartedAtTheNewSize) {
+    constexpr int kLevel = 30;
+    for (const auto& [w, h] : {std::pair{1536, 2048}, std::pair{1400, 900}, std::pair{400, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        BoardLayout resized;
+        MapInfo board;
+        {
+            GameSceneHarness game(540, 960);
+            ASSERT_TRUE(game.Start());
+            ASSERT_TRUE(game.StartLevel(kLevel));
+            // A tile picked before the resize stays picked, in its new place.
+            const GridPoint picked = game.LiveTiles().front()->blockIndex;
+            game.TapCell(picked);
+            game.Wait(0.5f);
+            ASSERT_TRUE(game.Resize(w, h));
+            game.Frames(2);
+            resized = LayoutOf(game);
+            board = *GameDataManager::BaseMapInfoByLevels(kLevel);
+            EXPECT_EQ(game.manager()->preSelectedPoint(), picked);
+            const engine::Vec3 screen =
+                engine::Camera::main()->WorldToScreenPoint(game.Cell(picked).cellCentre());
+            EXPECT_GT(screen.x, 0);
+            EXPECT_LT(screen.x, static_cast<float>(w));
+            game.TapCell(picked);  // hit-testing uses the new cells: the tap cancels
+            game.Wait(0.5f);
+            EXPECT_FALSE(game.manager()->preSelectedPoint().has_value());
+        }
+        GameSceneHarness fresh(w, h);
+        ASSERT_TRUE(fresh.Start());
+        ASSERT_TRUE(GameDataManager::UpdateMapInfo(board));
+        ASSERT_TRUE(fresh.StartLevel(kLevel));
+        ExpectSameLayout(resized, LayoutOf(fresh));
+    }
 }
 
 }  // namespace

@@ -143,16 +143,45 @@ MapInfo OnePairBoard(int level) {
     return board;
 }
 
+// The stars come in one by one after the win popup opens, and are all in
+// place when the interstitial is asked for, so the ad never covers them
+// half drawn.
+TEST_F(GameSceneTest, TheWinPopupsStarsAreInPlaceBeforeTheInterstitial) {
+    // Notes the win popup's star sizes at the moment an interstitial is asked for.
+    struct StarsWhenAsked : GameSceneAds {
+        std::vector<float> scales;
+        void ShowInterstitialAds(const std::string&) override {
+            for (int star = 1; star <= 3; ++star)
+                scales.push_back(
+                    engine::GameObject::Find("GameWinPopup/Content/Stars/Star " + std::to_string(star))->localScale.x);
+        }
+        void ReportInterstitialShown() override {}
+        void InstallExchange(engine::GameObject&, GamePropStatus, std::function<void(GamePropStatus)>) override {}
+    } ads;
+    ASSERT_TRUE(GameDataManager::UpdateMapInfo(OnePairBoard(6)));
+    StartLevel(6);
+    GameSceneAds* wired = manager()->ads;
+    manager()->ads = &ads;
+    PlayPair({{0, 0}, {1, 0}});
+    ASSERT_TRUE(WaitForPopup("GameWinPopup"));
+    Frames(2);
+    EXPECT_LT(engine::GameObject::Find("GameWinPopup/Content/Stars/Star 3")->localScale.x, 0.5f)
+        << "the last star still to come";
+    Wait(GamePopStatus::kStarsShownAfter);
+    EXPECT_TRUE(ads.scales.empty()) << "the ad comes after the stars";
+    Wait(1.0f);
+    EXPECT_EQ(ads.scales, (std::vector<float>{1, 1, 1}));
+    manager()->ads = wired;
+}
+
 TEST_F(GameSceneTest, WinningTheLastLevelOffersNoNextLevel) {
     for (const int level : {89, 90}) {
         SCOPED_TRACE(level);
         ASSERT_TRUE(GameDataManager::UpdateMapInfo(OnePairBoard(level)));
         StartLevel(level);
         PlayPair({{0, 0}, {1, 0}});
-        Frames(2);
+        ASSERT_TRUE(WaitForPopup("GameWinPopup"));
         engine::GameObject* popup = GameCommon::TopPopup();
-        ASSERT_NE(popup, nullptr);
-        ASSERT_EQ(popup->name, "GameWinPopup");
         EXPECT_EQ(popup->FindChild("NextBtn")->activeSelf(), level < 90);
         if (level < 90) continue;
         // The two buttons left sit evenly about the middle.

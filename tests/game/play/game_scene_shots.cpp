@@ -1,8 +1,14 @@
 // Writes the game scene's screenshots for the docs: mid-play with a
-// connection line drawn, and the win popup, at a phone's and a tablet's size.
+// connection line drawn, a pair mid-removal (its tiles popping, the bursts,
+// the rising score), and the win popup, at a phone's and a tablet's size.
+// With PZM_SHOT_FRAMES set it also writes the frames of a removal and of a
+// win, 15 a second, into OUTPUT_FOLDER/frames-removal-WxH/ and
+// frames-win-WxH/ (tools/shots/animate.py makes the docs' GIFs of them).
 //   pzm_game_scene_shots OUTPUT_FOLDER WIDTH HEIGHT [LEVEL]
+// The texts are English unless PZM_SHOT_LANG names zh_cn or zh_hk.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/game/play/game_scene_harness.h"
@@ -28,9 +34,34 @@ std::optional<TilePair> LongestLinePair(GameSceneHarness& game) {
     return best;
 }
 
+// Steps `seconds` of play, writing every fourth frame (15 a second) into
+// `frames` when it is not empty.
+// `frameCount` counts the frames stepped so far, across calls.
+void Record(GameSceneHarness& game, const std::string& frames, float seconds, int& frameCount) {
+    const int steps = static_cast<int>(seconds * 60 + 0.5f);
+    for (int step = 0; step < steps; ++step, ++frameCount) {
+        if (!frames.empty() && frameCount % 4 == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/%03d.png", frameCount / 4);
+            game.SavePng(frames + name);
+        }
+        game.Frames(1);
+    }
+}
+
+std::string FramesFolder(const std::string& folder, const char* what, const std::string& size) {
+    if (std::getenv("PZM_SHOT_FRAMES") == nullptr) return {};
+    const std::string frames = folder + "/frames-" + what + "-" + size;
+    std::filesystem::create_directories(frames);
+    return frames;
+}
+
 bool Shoot(const std::string& folder, int width, int height, int level) {
     GameSceneHarness game(width, height);
     if (!game.Start()) return false;
+    // English unless PZM_SHOT_LANG names another language (zh_cn, zh_hk).
+    const char* language = std::getenv("PZM_SHOT_LANG");
+    game.SetDeviceLanguage(language != nullptr ? language : "en");
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     if (std::getenv("PZM_SHOT_OPENING") != nullptr) {
         PZMGame::PlayerPrefs().SetInt(PZMGame::PreferenceKeys::kCurrentGameLevel, level);
@@ -81,10 +112,39 @@ bool Shoot(const std::string& folder, int width, int height, int level) {
             game.Frames(1);
         }
     if (!game.SavePng(folder + "/game-scene-" + size + ".png")) return false;
+    game.Wait(1.0f);
 
+    // A pair mid-removal: the second tap, the judging pulse, then the pop.
+    // The tile still selected from the shot above is let go first.
+    if (const auto pending = game.manager()->preSelectedPoint()) {
+        game.TapCell(*pending);
+        game.Wait(0.5f);
+    }
+    const auto removal = LongestLinePair(game);
+    if (!removal) return false;
+    int frameNumber = 0;
+    const std::string removalFrames = FramesFolder(folder, "removal", size);
+    game.TapCell(removal->a);
+    Record(game, removalFrames, 0.45f, frameNumber);
+    game.TapCell(removal->b);
+    // Judged when the tap's pulse is over; the still is taken a moment into the pop.
+    for (int frame = 0; frame < 60 && !game.Cell(removal->b).removed; ++frame)
+        Record(game, removalFrames, 1.0f / 60, frameNumber);
+    Record(game, removalFrames, 0.1f, frameNumber);
+    if (!game.SavePng(folder + "/game-removal-" + size + ".png")) return false;
+    Record(game, removalFrames, 0.9f, frameNumber);
+
+    // The win: the last pairs, the last line and burst, the popup and its stars.
+    auto rest = game.PlanClearingPairs();
+    if (rest.empty()) return false;
+    for (size_t i = 0; i + 1 < rest.size(); ++i) game.PlayPair(rest[i]);
     game.Wait(1.0f);
-    for (const TilePair& pair : game.PlanClearingPairs()) game.PlayPair(pair);
-    game.Wait(1.0f);
+    frameNumber = 0;
+    const std::string winFrames = FramesFolder(folder, "win", size);
+    game.TapCell(rest.back().a);
+    Record(game, winFrames, 0.3f, frameNumber);
+    game.TapCell(rest.back().b);
+    Record(game, winFrames, 2.6f, frameNumber);
     return game.SavePng(folder + "/game-win-" + size + ".png");
 }
 

@@ -122,6 +122,8 @@ TEST_F(ScreenLanguage, EnglishShowsNoChineseOnAnyScreenAndTraditionalNoSimplifie
     ASSERT_EQ(traditional.size(), 16u);
     EXPECT_EQ(traditional[10]["labels"].value("GameCanvas/TopBar/LevelPill/Text", std::string()),
               "<#FFFFFF>關卡:</color><#F6FF9C>1</color>");
+    EXPECT_EQ(traditional[2]["labels"].value("StandInAd/Panel/Note", std::string()),
+              "這不是真正的廣告：桌面版沒有廣告網絡。");
     for (size_t i = 0; i < traditional.size(); ++i)
         for (const auto& [where, text] : ShownTexts(traditional[i], "dump " + std::to_string(i)))
             for (char32_t cp : CodePoints(text))

@@ -55,11 +55,18 @@ void GameSceneManager::ReadBarMargins() {
     }
 }
 
-void GameSceneManager::LayOutBoard() {
+void GameSceneManager::FitLayoutView(const MapInfo& board) {
     laidOutFor_ = CurrentCameraView();
-    layoutView_ = FitBoardView(laidOutFor_, mapInfo, marginTop, marginBottom);
-    const BlockRows laidOut =
-        BlockInfoListByBaseInfo(layoutView_, mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom);
+    layoutView_ = FitBoardView(laidOutFor_, board, marginTop, marginBottom);
+}
+
+BlockRows GameSceneManager::LaidOutCells(const MapInfo& board) const {
+    return BlockInfoListByBaseInfo(layoutView_, board, GameDataManager::MarginLeft(), marginTop, marginBottom);
+}
+
+void GameSceneManager::LayOutBoard() {
+    FitLayoutView(mapInfo);
+    const BlockRows laidOut = LaidOutCells(mapInfo);
     for (size_t y = 0; y < laidOut.size() && y < m_blockInfoList.size(); ++y)
         for (size_t x = 0; x < laidOut[y].size() && x < m_blockInfoList[y].size(); ++x) {
             LiveBlockInfo& cell = m_blockInfoList[y][x];
@@ -107,13 +114,11 @@ void GameSceneManager::InitGameData() {
         base::DebugLog(base::Format("level {0} has no playable board", gameLevels));
         return;
     }
-    laidOutFor_ = CurrentCameraView();
-    layoutView_ = FitBoardView(laidOutFor_, *board, marginTop, marginBottom);
-    if (layoutView_.screenWidth != CurrentCameraView().screenWidth)
+    FitLayoutView(*board);
+    if (layoutView_.screenWidth != laidOutFor_.screenWidth)
         base::DebugLog(base::Format("level {0} is laid out {1} pixels wide to fit between the bars",
                                     gameLevels, layoutView_.screenWidth));
-    BlockRows cells =
-        BlockInfoListByBaseInfo(layoutView_, *board, GameDataManager::MarginLeft(), marginTop, marginBottom);
+    const BlockRows cells = LaidOutCells(*board);
     session_.Begin(std::move(*board), cells);
 
     const auto ranking = PZMExtensions::AnimationNameInvertedOrder(mapInfo.m_blockBaseInfoList);

@@ -185,6 +185,11 @@ private:
     void ApplyCameraView();
     // The bars' edges in world units, read from their laid-out canvases.
     void ReadBarMargins();
+    // Takes the current view as the one the board is laid out for, and the
+    // layout view that fits `board` in it between the bars.
+    void FitLayoutView(const MapInfo& board);
+    // The cells of `board` placed in the layout view.
+    BlockRows LaidOutCells(const MapInfo& board) const;
     // Lays the board out for the current view: cell rectangles (and so the
     // taps' hit-testing and the lines), tile positions and sizes, the
     // keyboard highlight. The same rule as at the start of a level.

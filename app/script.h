@@ -13,6 +13,7 @@
 //   setint KEY N        write an integer preference
 //   settext KEY TEXT    write a text preference
 //   host METHOD OBJECT [ARG]   deliver a host callback
+//   resize W H          give the frame a new size in pixels, run one frame
 //   screenshot FILE     write the current frame as PNG
 //   dump                print the state as one line of JSON
 

@@ -94,8 +94,8 @@ std::string ScriptDriver::Execute(const ScriptCommand& c) {
         return {};
     }
     if (c.name == "resize") {
-        const int width = std::stoi(a[0]);
-        const int height = std::stoi(a[1]);
+        const int width = ScriptInt(a[0]).value_or(0);
+        const int height = ScriptInt(a[1]).value_or(0);
         if (width < 1 || height < 1 || !app_.Resize(width, height)) return "resize needs a size of at least 1x1";
         app_.Step(1);
         return {};

@@ -39,6 +39,6 @@ int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 // Renames a damaged file out of the way without deleting it: name + ".corrupt",
 // or ".corrupt.2", ".corrupt.3" ... when that is taken. The new path, or none.
-std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& path);
 
 }  // namespace base

@@ -42,10 +42,10 @@ class OpenFile {
 public:
     virtual ~OpenFile() = default;
     // The size, when the backend knows it before reading.
-    virtual std::optional<std::uint64_t> Size() = 0;
+    [[nodiscard]] virtual std::optional<std::uint64_t> Size() = 0;
     // Reads up to `capacity` bytes: how many were read (0 at the end of the
     // file), or a negative errno value.
-    virtual std::int64_t Read(char* into, std::size_t capacity) = 0;
+    [[nodiscard]] virtual std::int64_t Read(char* into, std::size_t capacity) = 0;
 };
 
 // Where the bytes come from: plain files, SDL's file layer, a test's faults.
@@ -57,7 +57,7 @@ public:
         std::unique_ptr<OpenFile> file;
     };
     virtual ~FileBackend() = default;
-    virtual Opening Open(const std::filesystem::path& path) const = 0;
+    [[nodiscard]] virtual Opening Open(const std::filesystem::path& path) const = 0;
 };
 
 // The operating system's files. A folder, a device or a dangling link in

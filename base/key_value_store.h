@@ -64,8 +64,8 @@ public:
 private:
     void Set(std::string_view key, Value value, bool chosen);
     void Load();
-    bool LoadBackup();
-    bool ReadFileAgain();
+    [[nodiscard]] bool LoadBackup();
+    [[nodiscard]] bool ReadFileAgain();
     void Save();
 
     std::filesystem::path file_;

@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(!script.error.empty(), "the error says what is wrong");
         return 0;
     }
-    static const std::set<std::string, std::less<>> known = {"scene", "wait",    "frames",     "tap",  "tapcell",
-                                                             "press", "setint",  "settext",    "host", "screenshot",
-                                                             "dump"};
+    static const std::set<std::string, std::less<>> known = {"scene",   "wait",   "frames",     "tap",
+                                                             "tapcell", "press",  "setint",     "settext",
+                                                             "host",    "resize", "screenshot", "dump"};
     int previous = 0;
     for (const pzm::ScriptCommand& command : script.commands) {
         fuzz::Check(known.contains(command.name), "only known commands pass");

@@ -18,14 +18,21 @@ struct Board {
     std::vector<std::vector<GridPoint>> animals;
 };
 
+// Judging a deal is no play action: the rule runs without its trace, which
+// would otherwise write every cell the search reads into the player's log.
 bool Joinable(const FilledGrid& grid, GridPoint a, GridPoint b) {
-    return CanConnect(grid, a, b);
+    return CanConnect(grid, a, b, NoTrace{});
+}
+
+// Empties two cells (a move) or fills them again (its undoing).
+void SetPair(FilledGrid& grid, GridPoint a, GridPoint b, BlockType type) {
+    grid.set(a.x, a.y, type);
+    grid.set(b.x, b.y, type);
 }
 
 void RemovePair(Board& board, std::size_t animal, std::size_t i, std::size_t j) {
     auto& tiles = board.animals[animal];
-    board.grid.set(tiles[i].x, tiles[i].y, BlockType_None);
-    board.grid.set(tiles[j].x, tiles[j].y, BlockType_None);
+    SetPair(board.grid, tiles[i], tiles[j], BlockType_None);
     tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(j));  // j > i
     tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(i));
 }
@@ -37,14 +44,12 @@ bool ClearAlone(FilledGrid& grid, std::vector<GridPoint> tiles) {
     for (std::size_t i = 0; i < tiles.size(); ++i)
         for (std::size_t j = i + 1; j < tiles.size(); ++j) {
             if (!Joinable(grid, tiles[i], tiles[j])) continue;
-            grid.set(tiles[i].x, tiles[i].y, BlockType_None);
-            grid.set(tiles[j].x, tiles[j].y, BlockType_None);
+            SetPair(grid, tiles[i], tiles[j], BlockType_None);
             std::vector<GridPoint> rest;
             for (std::size_t k = 0; k < tiles.size(); ++k)
                 if (k != i && k != j) rest.push_back(tiles[k]);
             if (ClearAlone(grid, rest)) return true;
-            grid.set(tiles[i].x, tiles[i].y, BlockType_Fill);
-            grid.set(tiles[j].x, tiles[j].y, BlockType_Fill);
+            SetPair(grid, tiles[i], tiles[j], BlockType_Fill);
         }
     return false;
 }

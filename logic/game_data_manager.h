@@ -22,7 +22,7 @@ std::string MapInfoPersistencePath(int gameLevels);
 // stored), or none when the file is missing, cannot be decoded or is for
 // another level (logged), or cannot be read (logged once; the file is left
 // alone). A board that cannot be played still gives the level's result.
-std::optional<MapInfo> BaseMapInfoByLevels(int gameLevels);
+[[nodiscard]] std::optional<MapInfo> BaseMapInfoByLevels(int gameLevels);
 
 // Replaces the saved board of mapInfo.gameLevels atomically after a win.
 // False when it could not be stored: the old file is intact, the board is

@@ -26,7 +26,7 @@ using LevelCells = std::vector<std::vector<BlockType>>;
 
 // The cells of a level map text, or none (with a log line naming `source`) when
 // the text has no line or its lines differ in length.
-std::optional<LevelCells> ParseLevelMap(std::string_view text, std::string_view source);
+[[nodiscard]] std::optional<LevelCells> ParseLevelMap(std::string_view text, std::string_view source);
 
 // The file prefix of the device class of a screen, by width / height in single
 // precision: above 0.7 a tablet, above 0.5 a small phone, else a tall phone. A

@@ -293,7 +293,7 @@ public:
     // True when live tiles are left and no two of one animal can be joined.
     // Asks the rule without its trace: this is no play action.
     bool HasNoJoinablePair() const {
-        const std::vector<const Cell*> tiles = LiveTiles();
+        const std::vector<const Cell*> tiles = TilesIn(m_blockInfoList);
         if (tiles.empty()) return false;
         for (size_t i = 0; i < tiles.size(); ++i)
             for (size_t j = i + 1; j < tiles.size(); ++j)
@@ -326,10 +326,13 @@ private:
                                                          : Found{nullptr};
     }
 
-    std::vector<const Cell*> LiveTiles() const {
-        std::vector<const Cell*> tiles;
-        for (const auto& row : m_blockInfoList)
-            for (const auto& cell : row)
+    // The cells holding a tile with an animal, in row order: what the stuck
+    // scan pairs and the reshuffle deals the animals out to again.
+    template <class Board>
+    static auto TilesIn(Board& board) {
+        std::vector<decltype(&board[0][0])> tiles;
+        for (auto& row : board)
+            for (auto& cell : row)
                 if (cell.blockType == BlockType_Fill && cell.animationName) tiles.push_back(&cell);
         return tiles;
     }
@@ -375,10 +378,7 @@ private:
     }
 
     void Reshuffle(PlayEvents& events) {
-        std::vector<Cell*> tiles;
-        for (auto& row : m_blockInfoList)
-            for (auto& cell : row)
-                if (cell.animationName && cell.blockType == BlockType_Fill) tiles.push_back(&cell);
+        const std::vector<Cell*> tiles = TilesIn(m_blockInfoList);
         std::vector<std::string> names;
         names.reserve(tiles.size());
         for (const Cell* tile : tiles) names.push_back(*tile->animationName);

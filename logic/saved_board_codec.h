@@ -14,6 +14,6 @@ namespace PZMGame {
 std::string EncodeMapInfo(const MapInfo& mapInfo);
 
 // None when the bytes are not an intact saved board of this version.
-std::optional<MapInfo> DecodeMapInfo(std::string_view bytes);
+[[nodiscard]] std::optional<MapInfo> DecodeMapInfo(std::string_view bytes);
 
 }  // namespace PZMGame

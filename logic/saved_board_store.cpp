@@ -1,7 +1,6 @@
 #include "logic/saved_board_store.h"
 
 #include <cstddef>
-#include <vector>
 
 #include "base/atomic_file.h"
 #include "base/file_read.h"
@@ -70,12 +69,12 @@ bool SavedBoardStore::Store(const MapInfo& board, base::SaveAlert alert) {
     // An unreadable file may hold another win: never write over it.
     if (const base::FileRead current = base::ReadWholeFile(path, kSavedBoardCap);
         current.outcome == base::ReadOutcome::Unreadable) {
-        held_[board.gameLevels] = board;
+        Hold(board);
         ReportUnreadable(path, current, alert);
         return false;
     }
     if (const base::WriteResult written = base::ReplaceFileAtomically(path, EncodeMapInfo(board)); !written) {
-        held_[board.gameLevels] = board;
+        Hold(board);
         base::ReportSaveTrouble(path, written.problem + "; the board is kept in memory until it can be", alert);
         return false;
     }
@@ -84,20 +83,18 @@ bool SavedBoardStore::Store(const MapInfo& board, base::SaveAlert alert) {
 }
 
 void SavedBoardStore::StoreHeldBoards() {
-    std::vector<MapInfo> waiting;
-    for (const auto& [level, board] : held_) waiting.push_back(board);
-    for (const MapInfo& board : waiting) {
+    // A copy: storing a board takes it out of held_.
+    const std::map<int, MapInfo> waiting = held_;
+    for (const auto& [level, board] : waiting) {
         if (board.starObtained == 0) {
-            held_.erase(board.gameLevels);
-            const SavedBoardRead onDisk = Read(board.gameLevels);
+            held_.erase(level);
+            const SavedBoardRead onDisk = Read(level);
             // The file's deal and stars win.
             if (onDisk.state == SavedBoardState::Board || onDisk.state == SavedBoardState::Unplayable) continue;
-            if (onDisk.state == SavedBoardState::Unreadable) {
-                held_[board.gameLevels] = board;
-                continue;
-            }
-            if (onDisk.state == SavedBoardState::Undecodable && !base::KeepFileAside(PathOf(board.gameLevels))) {
-                held_[board.gameLevels] = board;
+            // A file still unreadable, or damaged and impossible to keep aside, waits.
+            if (onDisk.state == SavedBoardState::Unreadable ||
+                (onDisk.state == SavedBoardState::Undecodable && !base::KeepFileAside(PathOf(level)))) {
+                Hold(board);
                 continue;
             }
         }

@@ -37,6 +37,8 @@ if [ ! -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ]; then
          "tests that start the server or the game will fail" >&2
 fi
 
+# Built with optimisation as the ci preset is, but without debug information,
+# which takes a third of the cross build's time and serves no one under qemu.
 echo "== build ($arch)"
 cmake --preset "$arch"
 cmake --build --preset "$arch" -j "$jobs"

@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
@@ -244,6 +245,7 @@ struct HttpServer::Impl {
     std::shared_ptr<Shared> shared;
     std::optional<asio::ssl::context> tls;
     tcp::acceptor acceptor{io};
+    asio::steady_timer acceptPause{io};
     int port = -1;
     std::atomic<bool> stopped{false};
 };
@@ -276,6 +278,14 @@ void HttpServer::Impl::Accept() {
             } else {
                 Refuse(socket);
             }
+        } else {
+            // Out of files (or another passing failure): accepting again at
+            // once would fail again at once, so wait a moment first.
+            acceptPause.expires_after(std::chrono::milliseconds(50));
+            acceptPause.async_wait([this](beast::error_code waited) {
+                if (waited != asio::error::operation_aborted) Accept();
+            });
+            return;
         }
         Accept();
     });

@@ -17,8 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::vector<std::string> Arguments(const ServerLaunch& launch) {
-    std::vector<std::string> args;
-    if (!launch.cores.empty()) args = {"/usr/bin/taskset", "-c", launch.cores};
+    std::vector<std::string> args = launch.runUnder;
     args.insert(args.end(), {launch.binary.string(), "--host", "127.0.0.1", "--port", "0"});
     if (!launch.database.empty()) {
         args.push_back("--db");

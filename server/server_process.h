@@ -22,7 +22,8 @@ struct ServerLaunch {
     std::vector<std::string> extraArgs;                    // e.g. {"--reward-interval", "0"}
     std::vector<std::pair<std::string, std::string>> env;  // added to this process's environment
     std::filesystem::path logFile;                         // the server's stderr; empty keeps ours
-    std::string cores;                                     // "0,1": run only there (taskset); empty: anywhere
+    // A program the server runs under, e.g. {"/usr/bin/taskset", "-c", "0,1"}.
+    std::vector<std::string> runUnder;
     std::chrono::milliseconds startTimeout{10000};
 };
 

@@ -14,6 +14,6 @@ namespace PZMGame {
 // `current` itself); it then survives scene loads. Otherwise its object is
 // removed, at once when `immediately` (before it could act), else at the end
 // of the frame, and false is returned.
-bool KeepFirstService(const engine::Component* current, engine::Component& self, bool immediately = false);
+[[nodiscard]] bool KeepFirstService(const engine::Component* current, engine::Component& self, bool immediately = false);
 
 }  // namespace PZMGame

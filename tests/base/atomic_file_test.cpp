@@ -1,5 +1,4 @@
 #include "base/atomic_file.h"
-#include "base/file_read.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/log.h"
+#include "logic/deal.h"
 #include "logic/game_data_manager.h"
 #include "tests/logic/data_folder_fixture.h"
 
@@ -52,6 +54,17 @@ TEST(DealClearable, KeepsTheFirstClearingDealElseTheClosestWithinTheBound) {
         EXPECT_EQ(deals.dealt, c.deals);
         EXPECT_EQ(chosen.cleared, c.cleared);
     }
+}
+
+// Judging a deal is no play action: the cells the solver reads stay out of
+// the player's log, however many deals and boards it tries.
+TEST(DealClearable, JudgesDealsWithoutTheRulesTrace) {
+    const LevelCells cells(6, std::vector<BlockType>(8, BlockType_Fill));
+    ShuffleRandom random(11);
+    base::ScopedLogCapture log;
+    const ChosenDeal chosen = DealClearable([&] { return DealMapInfo(1, cells, random); });
+    EXPECT_GE(chosen.deals, 1);
+    EXPECT_FALSE(log.Contains("x-->"));
 }
 
 // The shipped level whose deals are least often clearable (about one in six

@@ -105,6 +105,29 @@ TEST_P(ServerLimits, OneAddressGetsSoManyConnectionsAndNoMore) {
     EXPECT_EQ(next.Read(milliseconds(500)).rfind("HTTP/1.1 200", 0), 0u);
 }
 
+// A server that runs out of files refuses connections for a while and
+// serves again once they close.
+TEST_P(ServerLimits, RunningOutOfFilesPassesWhenTheConnectionsClose) {
+    net::testing::TestServer cramped({}, database_, {"/usr/bin/prlimit", "--nofile=64:64", "--"});
+    ASSERT_TRUE(cramped.Running()) << cramped.Error();
+    {
+        std::vector<std::unique_ptr<RawConnection>> flood;
+        for (int i = 0; i < 120; ++i)
+            flood.push_back(
+                std::make_unique<RawConnection>(cramped.Port(), "127.0.5." + std::to_string(i / 50 + 1)));
+        std::this_thread::sleep_for(milliseconds(200));
+    }
+    net::HttpTransport quick(WithinOneSecond());
+    bool answered = false;
+    for (int attempt = 0; attempt < 20 && !answered; ++attempt) {
+        const auto result = net::testing::SendAndWait(
+            quick, net::BuildSignedPost(cramped.Url("appuser"), AppUser("after-the-flood"), keys_));
+        answered = result && result->status == 200;
+        if (!answered) std::this_thread::sleep_for(milliseconds(100));
+    }
+    EXPECT_TRUE(answered);
+}
+
 // None of these sends its body: only an answer given from the headers alone
 // arrives before the time-out.
 TEST_P(ServerLimits, DeclaredLengthsOverTheLimitOrNoNumberAreRefusedBeforeTheBody) {

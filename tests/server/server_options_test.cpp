@@ -3,6 +3,7 @@
 #include <map>
 
 #include "net/dev_defaults.h"
+#include "server/game_store.h"
 #include "server/server_options.h"
 #include "server/server_process.h"
 #include "tests/net/support/test_server.h"
@@ -66,6 +67,18 @@ TEST(ServerOptions, BadSettingsAreRefusedWithoutQuotingSecrets) {
     }
     EXPECT_TRUE(Parse({"--host", "0.0.0.0", "--cert", "c.pem", "--key", "k.pem"}).options);
     EXPECT_TRUE(Parse({"--host", "::1"}).options);
+}
+
+TEST(ServerOptions, ADatabaseLocationIsLoggedWithoutItsPassword) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"postgresql://pzm:s3cret@db.internal:5432/pzm", "postgresql://pzm:***@db.internal:5432/pzm"},
+        {"postgres://pzm:p@ss@db/pzm?sslmode=require", "postgres://pzm:***@db/pzm?sslmode=require"},
+        {"postgresql://pzm@db/pzm", "postgresql://pzm@db/pzm"},
+        {"postgresql:///pzm?host=/run/postgresql", "postgresql:///pzm?host=/run/postgresql"},
+        {"/var/lib/pzm/server.db", "/var/lib/pzm/server.db"},
+    };
+    for (const auto& [location, shown] : cases)
+        EXPECT_EQ(server::DisplayLocation(location), shown) << location;
 }
 
 TEST(ServerOptions, ThePlainServerWillNotStartOnAPublicAddress) {

@@ -133,7 +133,8 @@ Measure Run(const std::filesystem::path& binary, const std::vector<std::string>&
         server::ServerLaunch launch;
         launch.binary = binary;
         launch.database = databases[i];
-        launch.cores = layout.serverCores[i];
+        if (!layout.serverCores[i].empty())
+            launch.runUnder = {"/usr/bin/taskset", "-c", layout.serverCores[i]};
         launch.logFile = scratch / ("server-" + std::to_string(i) + ".log");
         std::string error;
         auto process = server::ServerProcess::Start(launch, error);
@@ -225,12 +226,11 @@ int main(int argc, char** argv) {
             << args.concurrency << " kept-alive requests in flight each.\n"
             << "Each server instance is pinned to " << args.serverCores << " cores of its own"
             << (layout.clientCores.empty() ? " (too few cores here: everything shared them)" : "")
-            << ", the load tool to the cores left over; the hello-world (`pzm_hello_server`) is the same "
-               "HTTP\n"
-            << "front with the same limits and threads, answering at once with no checks and no store. The\n"
-            << "PostgreSQL cluster is the benchmark's own (fsync off) and not pinned. A row of two "
-               "instances\n"
-            << "spreads the client threads over both.\n\n"
+            << ",\nthe load tool to the cores left over. The hello-world (`pzm_hello_server`) is the same\n"
+            << "HTTP front with the same limits and threads, answering at once with no checks and no\n"
+            << "store. The PostgreSQL cluster is the benchmark's own (fsync off) and not pinned. A row of\n"
+            << "two instances spreads the client threads over both. On a shared machine the figures move\n"
+            << "from run to run; the two of a row are taken one after the other.\n\n"
             << "| store | instances | pzm_server req/s | hello-world req/s | ratio "
                "|\n|---|---|---|---|---|\n";
         for (const auto& line : lines) out << line << "\n";

@@ -30,11 +30,13 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestServer::TestServer(std::vector<std::string> extraArgs, std::string database)
+TestServer::TestServer(std::vector<std::string> extraArgs, std::string database,
+                       std::vector<std::string> runUnder)
     : folder_(NewTempFolder()),
       database_(database.empty() ? (folder_ / "server.db").string() : std::move(database)),
       log_(folder_ / "server.log"),
-      extraArgs_(std::move(extraArgs)) {
+      extraArgs_(std::move(extraArgs)),
+      runUnder_(std::move(runUnder)) {
     Restart();
 }
 
@@ -50,6 +52,7 @@ bool TestServer::Restart() {
     launch.binary = PZM_SERVER_BINARY;
     launch.database = database_;
     launch.extraArgs = extraArgs_;
+    launch.runUnder = runUnder_;
     launch.logFile = log_;
     process_ = server::ServerProcess::Start(launch, error_);
     return Running();

@@ -16,7 +16,8 @@ public:
     // Starts the server; on failure Running() is false and Error() says why.
     // `database` is what --db gets: empty for a SQLite file of its own, or
     // a PostgreSQL URI (see PostgresDatabase), which several may share.
-    explicit TestServer(std::vector<std::string> extraArgs = {}, std::string database = {});
+    explicit TestServer(std::vector<std::string> extraArgs = {}, std::string database = {},
+                        std::vector<std::string> runUnder = {});
     ~TestServer();
 
     bool Running() const { return process_ != nullptr; }
@@ -41,6 +42,7 @@ private:
     std::string database_;
     std::filesystem::path log_;
     std::vector<std::string> extraArgs_;
+    std::vector<std::string> runUnder_;
     std::unique_ptr<server::ServerProcess> process_;
     std::string error_;
 };

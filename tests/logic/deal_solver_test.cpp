@@ -1,5 +1,6 @@
-// The solver behind the level table: its verdicts against hand-made boards and
-// against a plain exhaustive search on deals made by the game's own dealing.
+// The solver that judges every deal when a level first opens, and behind the
+// level table: its verdicts against hand-made boards and against a plain
+// exhaustive search on deals made by the game's own dealing.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,7 @@
 #include "logic/deal.h"
 #include "logic/filled_grid.h"
 #include "logic/deal_solver.h"
-#include "tools/levels/share_meter.h"
-#include "tools/levels/tile_mask.h"
+#include "logic/random_source.h"
 
 namespace {
 using namespace PZMGame;
@@ -110,14 +110,14 @@ TEST(SolveDeal, AgreesWithExhaustiveSearchOnTheGamesDeals) {
     };
     int cleared = 0, stuck = 0;
     for (std::size_t m = 0; m < masks.size(); ++m) {
-        const auto& rows = masks[m];
-        PZMTools::TileMask mask(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-        for (int y = 0; y < mask.rows(); ++y)
-            for (int x = 0; x < mask.cols(); ++x)
-                mask.set(x, y, rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '1');
+        LevelCells cells;
+        for (const std::string& row : masks[m]) {
+            auto& line = cells.emplace_back();
+            for (const char c : row) line.push_back(c == '1' ? BlockType_Fill : BlockType_None);
+        }
         for (int deal = 0; deal < 400; ++deal) {
-            ShuffleRandom random(PZMTools::DealSeed(1, static_cast<int>(m), deal));
-            const MapInfo board = DealMapInfo(1, mask.ToLevelCells(), random);
+            ShuffleRandom random(m * 1000 + static_cast<std::size_t>(deal));
+            const MapInfo board = DealMapInfo(1, cells, random);
             const bool expected = ExhaustiveSearch(board).Clears();
             ASSERT_EQ(PZMGame::SolveDeal(board).cleared, expected) << "mask " << m << " deal " << deal;
             (expected ? cleared : stuck) += 1;

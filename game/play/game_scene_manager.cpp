@@ -362,18 +362,22 @@ void GameSceneManager::ShowPairRemoved(const PlayEvent& event) {
     engine::GameObject* firstView = first->tileView();
     const engine::Vec3 burst = firstView ? firstView->position() : first->cellCentre();
     const engine::Vec3 between = (first->cellCentre() + second->cellCentre()) * 0.5f;
-    for (LiveBlockInfo* tile : {first, second}) {
-        if (engine::GameObject* view = tile->tileView()) {
-            removal_feel::PopAway(*view);
-            effects_.emplace_back(view);
-        }
-        tile->BlockDestroy(removal_feel::kPopSeconds);
-    }
+    for (LiveBlockInfo* tile : {first, second}) PopTile(*tile);
     drawAnimationLine(event.path);
     if (firstView != nullptr) ExplosionAt(burst);
     removal_feel::FloatScore(between, CellWidth());
     BoardChanged();
     UpdateGameUI();
+}
+
+// The cell is empty at once; its view pops and goes when the pop is over,
+// and the win popup waits for it.
+void GameSceneManager::PopTile(LiveBlockInfo& tile) {
+    if (engine::GameObject* view = tile.tileView()) {
+        removal_feel::PopAway(*view);
+        effects_.emplace_back(view);
+    }
+    tile.BlockDestroy(removal_feel::kPopSeconds);
 }
 
 // --- the rule on the live board ----------------------------------------------------

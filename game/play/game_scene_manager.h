@@ -175,6 +175,7 @@ private:
     void Show(const PlayEvents& events);
     void ShowPairRemoved(const PlayEvent& event);
     void ShowBombedTile(GridPoint point);
+    void PopTile(LiveBlockInfo& tile);
     void UseProp(GamePropStatus prop);
     void OpenResultPopup(const engine::Template& source, bool win);
     engine::Coroutine OpenWinPopupAfterEffects();

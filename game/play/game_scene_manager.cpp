@@ -155,9 +155,13 @@ void GameSceneManager::Start() {
         return;
     }
     gameStatus = GameStatus::OpeningAnimation;
-    if (bottomBar) bottomBar->SetActive(false);
-    if (topBar) topBar->SetActive(false);
+    ShowBars(false);
     PlayOpeningAnimation();
+}
+
+void GameSceneManager::ShowBars(bool shown) {
+    if (bottomBar) bottomBar->SetActive(shown);
+    if (topBar) topBar->SetActive(shown);
 }
 
 // Rather than a blank board, the player reads why for a moment and goes back
@@ -167,8 +171,7 @@ void GameSceneManager::LeaveUnplayableLevel() {
     if (engine::GameObject* label =
             beginStageAnimationLabel ? beginStageAnimationLabel->gameObject() : nullptr)
         if (engine::GameObject* caption = label->parent()) caption->SetActive(false);
-    if (bottomBar) bottomBar->SetActive(false);
-    if (topBar) topBar->SetActive(false);
+    ShowBars(false);
     play::ShowBottomToast(screen_texts::TextWith("toastLevelUnavailable", std::to_string(gameLevels)));
     StartCoroutine(LeaveAfterToast());
 }
@@ -201,8 +204,7 @@ void GameSceneManager::PlayOpeningAnimation() {
 
 void GameSceneManager::LoadGameScene() {
     if (boardDrawn_) return;
-    if (bottomBar) bottomBar->SetActive(true);
-    if (topBar) topBar->SetActive(true);
+    ShowBars(true);
     if (engine::GameObject* bar = engine::GameObject::Find("CircleBarAnimation"))
         progressAnimationBar = bar->GetComponent<engine::Image>();
     gameStatus = GameStatus::Normal;

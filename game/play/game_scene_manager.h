@@ -182,6 +182,7 @@ private:
     float CellWidth() const;
     void ShowGameScenePopup(engine::GameObject* popup);
     void LeaveUnplayableLevel();
+    void ShowBars(bool shown);
     engine::Coroutine LeaveAfterToast();
     void ApplyCameraView();
     // The bars' edges in world units, read from their laid-out canvases.

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/play/explosion_burst.h"
 #include "game/popup/game_pop_status.h"
 #include "game/popup/game_popup.h"
@@ -27,9 +27,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-std::string Text(const char* key) {
-    return PZMData::localStringByKey(key);
-}
+using screen_texts::Text;
 
 // Every game popup's root with its panel on it: the panel takes the taps
 // that land on it.

@@ -14,7 +14,6 @@
 #include "game/play/explosion_burst.h"
 #include "game/popup/game_pop_status.h"
 #include "game/popup/game_popup.h"
-#include "game/popup/popup_object.h"
 #include "game/popup/suspend_popup_object.h"
 #include "game/shell/scene_transition_animation.h"
 
@@ -39,13 +38,6 @@ GameObject* PopupRoot(const char* name, Vec2 size, const char* panel) {
 
 constexpr float kTitleFromTop = 44;
 constexpr Vec2 kCloseFromTopRight{-45, -45};
-
-std::function<void()> ClosePopup(GameObject* root) {
-    engine::Ref<PopupObject> popup(root->GetComponent<PopupObject>());
-    return [popup] {
-        if (PopupObject* target = popup.Get()) target->Close();
-    };
-}
 
 // A round action button with its caption underneath.
 void ActionButton(const char* name, GameObject* root, Vec2 position, const char* sprite,
@@ -127,7 +119,7 @@ GameObject* PausePopup() {
     texts->suspendNumLabel = AddLabel(number, "", {150, palette::kInk, true});
 
     engine::Ref<GamePopup> pauseRef(pause);
-    std::function<void()> close = [pauseRef, closePopup = ClosePopup(root)] {
+    std::function<void()> close = [pauseRef, closePopup = CloseAction(root)] {
         if (GamePopup* target = pauseRef.Get()) target->Close();
         closePopup();
     };

@@ -30,10 +30,9 @@ engine::Button* ClosingButton(engine::GameObject* root, const char* name, const 
                               std::string caption, void (T::*action)()) {
     engine::Button* button = MakeCaptionButton(root, name, sprite, place, std::move(caption), 54);
     engine::Ref<T> target(root->GetComponent<T>());
-    engine::Ref<PZMGame::PopupObject> popup(root->GetComponent<PZMGame::PopupObject>());
-    button->onClick.AddListener([target, popup, action] {
+    button->onClick.AddListener([target, action, close = CloseAction(root)] {
         if (T* t = target.Get(); t != nullptr && action != nullptr) (t->*action)();
-        if (popup) popup->Close();
+        close();
     });
     return button;
 }

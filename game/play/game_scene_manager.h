@@ -175,16 +175,23 @@ private:
     void Show(const PlayEvents& events);
     void ShowPairRemoved(const PlayEvent& event);
     void ShowBombedTile(GridPoint point);
+    void PopTile(LiveBlockInfo& tile);
     void UseProp(GamePropStatus prop);
     void OpenResultPopup(const engine::Template& source, bool win);
     engine::Coroutine OpenWinPopupAfterEffects();
     float CellWidth() const;
     void ShowGameScenePopup(engine::GameObject* popup);
     void LeaveUnplayableLevel();
+    void ShowBars(bool shown);
     engine::Coroutine LeaveAfterToast();
     void ApplyCameraView();
     // The bars' edges in world units, read from their laid-out canvases.
     void ReadBarMargins();
+    // Takes the current view as the one the board is laid out for, and the
+    // layout view that fits `board` in it between the bars.
+    void FitLayoutView(const MapInfo& board);
+    // The cells of `board` placed in the layout view.
+    BlockRows LaidOutCells(const MapInfo& board) const;
     // Lays the board out for the current view: cell rectangles (and so the
     // taps' hit-testing and the lines), tile positions and sizes, the
     // keyboard highlight. The same rule as at the start of a level.

@@ -11,7 +11,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/play/game_scene_manager.h"
-#include "game/play/removal_feel.h"
 #include "game/play/shell_services.h"
 #include "game/popup/show_popup_object.h"
 
@@ -62,11 +61,7 @@ void GameSceneManager::ShowBombedTile(GridPoint point) {
     if (cell == nullptr) return;
     engine::GameObject* view = cell->tileView();
     ExplosionAt(view ? view->position() : cell->cellCentre());
-    if (view != nullptr) {
-        removal_feel::PopAway(*view);
-        effects_.emplace_back(view);
-    }
-    cell->BlockDestroy(removal_feel::kPopSeconds);
+    PopTile(*cell);
 }
 
 void GameSceneManager::UpdateBottomToolsBar(engine::GameObject* toolsObject, int showNum) {

@@ -12,8 +12,9 @@
 //   Awake    reads the bars' edges, InitGameData.
 //   Start    hides the bars and plays the opening caption; its end calls
 //            LoadGameScene, which shows the bars and draws the tiles.
-//   Update   CheckGameStatus, keys, then (only while play runs) one tap;
-//            then the session's Tick: the clock and the pair steps due.
+//   Update   a new layout when the view has changed, CheckGameStatus, keys,
+//            then (only while play runs) one tap; then the session's Tick:
+//            the clock and the pair steps due.
 
 #include <array>
 #include <optional>

@@ -30,6 +30,7 @@
 #include "game/play/game_scene_ads.h"
 #include "game/play/live_block_info.h"
 #include "game/popup/game_status_owner.h"
+#include "game/shell/level_map_tables.h"
 #include "logic/board.h"
 #include "logic/camera_view.h"
 #include "logic/play_session.h"
@@ -62,7 +63,7 @@ public:
     // The ads code, on this same object (content wires it); null: no ads.
     GameSceneAds* ads = nullptr;
     // The level selection's last level: its win offers no next level.
-    static constexpr int kLastLevel = 90;
+    static constexpr int kLastLevel = LevelMap::kLevels;
     // Where a level that cannot be produced sends the player.
     std::string fallbackSceneName = "LevelScene";
 

@@ -18,7 +18,7 @@ std::string LocalText(std::string_view key) {
 }
 
 void ShowBottomToast(const std::string& message) {
-    SSTools::ShowMessage(message, SSTools::Position::bottom, SSTools::Time::oneSecond);
+    SSTools::ShowBottomToast(message);
 }
 
 void LoadLevel(const std::string& sceneName) {

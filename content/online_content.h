@@ -20,7 +20,8 @@ void InstallShop(engine::GameObject& popup);
 // "NetClient" and "AdsManager" at the scene root.
 void MakeOnlineServices();
 
-// The label that shows "用户id:<nickname>" once the player is registered.
+// The label "NickName", which shows the player's nickname in the text
+// "nickname" once the player is registered.
 engine::Label* MakeNickNameLabel(engine::GameObject* parent, const Place& place, const TextStyle& style);
 
 // Makes a label's links "1" and "2" open the policy pages.

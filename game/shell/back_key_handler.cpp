@@ -12,20 +12,10 @@
 
 namespace PZMGame {
 
-PopupObject* BackKeyHandler::TopPopup() {
-    engine::GameObject* canvas = engine::GameObject::Find("PopupCanvas");
-    if (canvas == nullptr) return nullptr;
-    for (size_t i = canvas->childCount(); i-- > 0;) {
-        engine::GameObject* child = canvas->GetChild(i);
-        auto* popup = child->GetComponent<PopupObject>();
-        if (popup != nullptr && child->activeSelf() && !child->isDestroying() && !popup->isClosing()) return popup;
-    }
-    return nullptr;
-}
-
 void BackKeyHandler::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-    if (PopupObject* popup = TopPopup()) {
+    engine::GameObject* top = GameCommon::TopPopup();
+    if (PopupObject* popup = top ? top->GetComponent<PopupObject>() : nullptr) {
         engine::GameObject* cross = popup->gameObject()->FindChild("CloseBtn");
         auto* button = cross != nullptr && cross->activeInHierarchy() ? cross->GetComponent<engine::Button>() : nullptr;
         if (button != nullptr && button->enabled())

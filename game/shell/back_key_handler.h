@@ -12,15 +12,10 @@
 
 namespace PZMGame {
 
-class PopupObject;
-
 class BackKeyHandler : public engine::Component {
 public:
     std::string backScene;
     std::string quitPopup;
-
-    // The last opened popup that is not closing yet, or nullptr.
-    static PopupObject* TopPopup();
 
 protected:
     void Update() override;

@@ -24,11 +24,17 @@ void BackKeyHandler::Update() {
             popup->Close();
     } else if (!backScene.empty()) {
         SceneTransitionAnimation::LoadLevel(backScene);
-    } else if (engine::GameObject* question = quitPopup.empty() ? nullptr : engine::Instantiate(engine::Templates::Get(quitPopup))) {
-        GameCommon::ShowPopupObject(question);
-    } else if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) {
-        runtime->RequestQuit();
+    } else if (!AskBeforeQuitting()) {
+        if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) runtime->RequestQuit();
     }
+}
+
+bool BackKeyHandler::AskBeforeQuitting() {
+    if (quitPopup.empty()) return false;
+    engine::GameObject* question = engine::Instantiate(engine::Templates::Get(quitPopup));
+    if (question == nullptr) return false;
+    GameCommon::ShowPopupObject(question);
+    return true;
 }
 
 }  // namespace PZMGame

@@ -19,6 +19,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // Shows the quitPopup question; false when there is none to show.
+    bool AskBeforeQuitting();
 };
 
 }  // namespace PZMGame

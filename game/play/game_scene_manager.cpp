@@ -72,11 +72,7 @@ void GameSceneManager::LayOutBoard() {
             LiveBlockInfo& cell = m_blockInfoList[y][x];
             cell.rect = laidOut[y][x].rect;
             cell.paddingWidth = laidOut[y][x].paddingWidth;
-            if (engine::GameObject* view = cell.tileView()) {
-                view->SetPosition(cell.cellCentre());
-                const float scale = cell.TileScale();
-                view->localScale = {scale, scale, view->localScale.z};
-            }
+            cell.FitView();
         }
     UpdateCursorView();
 }

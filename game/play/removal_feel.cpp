@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/tween.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/play/live_block_info.h"
 
 namespace PZMGame::removal_feel {
 
@@ -42,7 +43,10 @@ void AnswerPulse(engine::GameObject& view, float restScale) {
                     .SetEase(engine::Ease::OutQuad))
         .Append(engine::Tween::Scale(&view, {restScale, restScale, z}, kAnswerSeconds - kAnswerSwellSeconds)
                     .SetEase(engine::Ease::OutBack))
-        .SetLink(&view);
+        .SetLink(&view)
+        .OnComplete([target = engine::ObjectRef(&view)] {
+            if (engine::GameObject* live = target.Get()) ReturnToRestScale(*live);
+        });
 }
 
 void PopAway(engine::GameObject& view) {

@@ -2,6 +2,7 @@
 // language (a word left alone on a second line looks broken).
 #include <gtest/gtest.h>
 
+#include "content/game_scene.h"
 #include "content/shell_popups.h"
 #include "engine/core/templates.h"
 #include "engine/ui/label.h"
@@ -48,6 +49,24 @@ TEST_F(TextFitTest, TheShopsOfferFitsOnOneLineInEachLanguage) {
         ASSERT_GT(body->preferredSize().x, 0) << "no font";
         EXPECT_EQ(body->lineCount(), 1) << language << ": " << body->text;
         engine::DestroyImmediate(shop);
+    }
+}
+
+// The exchange popup's offer for each prop. The Chinese offers are one run of
+// characters, so a second line would cut a prop's name in two.
+TEST_F(TextFitTest, TheExchangeOfferKeepsEachChinesePropNameOnOneLine) {
+    using PZMGame::GamePropStatus;
+    for (const char* language : {"zh_cn", "zh_hk"}) {
+        SetDeviceLanguage(language);
+        for (GamePropStatus prop : {GamePropStatus::GamePropRefreshMap, GamePropStatus::GamePropAutoConnect,
+                                    GamePropStatus::GamePropBomb}) {
+            engine::GameObject* popup = engine::Instantiate(engine::Templates::Get(PZMGame::game_scene::kExchangePopup));
+            ASSERT_NE(popup, nullptr);
+            auto* notice = popup->FindChild("NoticeLabel")->GetComponent<engine::Label>();
+            notice->text = screen_texts::ExchangeOffer(prop);
+            EXPECT_EQ(notice->lineCount(), 1) << language << ": " << notice->text;
+            engine::DestroyImmediate(popup);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "base/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace base {
@@ -9,15 +10,28 @@ LogSink& CurrentSink() {
     static LogSink sink;
     return sink;
 }
+// Pictures decode on worker threads and may log, so lines are written one at
+// a time.
+std::mutex& SinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 }  // namespace
 
 void DebugLog(std::string_view line) {
+    const std::lock_guard lock(SinkMutex());
     if (auto& sink = CurrentSink()) sink(line);
 }
 
-bool DebugLogEnabled() { return static_cast<bool>(CurrentSink()); }
+bool DebugLogEnabled() {
+    const std::lock_guard lock(SinkMutex());
+    return static_cast<bool>(CurrentSink());
+}
 
-LogSink SetLogSink(LogSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+LogSink SetLogSink(LogSink sink) {
+    const std::lock_guard lock(SinkMutex());
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
 LogSink StderrLogSink() {
     return [](std::string_view line) {

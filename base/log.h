@@ -3,7 +3,7 @@
 //
 // Lines go to the installed sink. With no sink installed the log is off, and
 // DebugLogEnabled() lets hot paths (the connection search traces every cell it
-// reads) skip building their lines at all.
+// reads) skip building their lines at all. Any thread may write a line.
 
 #include <functional>
 #include <string>

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/shell/breathing_pulse.h"
 #include "game/shell/coin_script.h"
 #include "game/shell/home_scene_obj.h"
@@ -20,7 +20,7 @@ namespace content {
 
 namespace {
 
-std::string Text(const char* key) { return PZMData::localStringByKey(key); }
+using screen_texts::Text;
 
 // A row of animal tiles bobbing gently between the logo and the play button.
 void BuildMascots(engine::GameObject* canvas) {

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ads_manager.h"
 #include "game/online/game_shop.h"
 #include "game/online/link_opener.h"
@@ -20,7 +20,7 @@ namespace content {
 
 namespace {
 
-std::string Text(const char* key) { return PZMData::localStringByKey(key); }
+using screen_texts::Text;
 
 // One offer row: the prop's "Icon", its name and the "Button" that asks for the ad.
 engine::GameObject* MakeOffer(engine::GameObject* content, const char* name, float y, const char* icon,

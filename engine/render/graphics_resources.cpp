@@ -1,6 +1,7 @@
 #include "engine/render/graphics_resources.h"
 
 #include <filesystem>
+#include <future>
 
 #include "engine/core/resources.h"
 #include "engine/render/font.h"
@@ -12,6 +13,24 @@ namespace engine {
 
 namespace {
 
+std::optional<PixelImage> DecodeWithInstalledCodec(const std::string& file) {
+    ImageCodec* codec = InstalledImageCodec();
+    return codec != nullptr ? codec->Decode(file) : std::nullopt;
+}
+
+// A PNG starts decoding on a thread of its own at once, and the texture waits
+// for it the first time its pixels are wanted (when it is first drawn): the
+// pictures a scene builds with are decoded side by side instead of one after
+// another, before its first frame.
+std::shared_ptr<Texture> StartDecodingPng(const std::string& path, const std::string& file, PictureSize size) {
+    auto decoding = std::make_shared<std::future<std::optional<PixelImage>>>(
+        std::async(std::launch::async, [codec = SharedImageCodec(), file] { return codec->Decode(file); }));
+    return Texture::Unread(size.width, size.height, path, [decoding, file]() -> std::optional<PixelImage> {
+        if (decoding->valid()) return decoding->get();
+        return DecodeWithInstalledCodec(file);  // read again after the device took its copy
+    });
+}
+
 std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
     ImageCodec* codec = InstalledImageCodec();
     if (codec == nullptr) return nullptr;
@@ -19,12 +38,10 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
     // APK on Android), so no filesystem check comes first.
     for (const char* ext : {".png", ".jpg"}) {
         const std::string file = Resources::FullPath(path) + ext;
+        if (const std::optional<PictureSize> size = codec->PngSize(file)) return StartDecodingPng(path, file, *size);
         if (auto pixels = codec->Decode(file)) {
             auto texture = std::make_shared<Texture>(std::move(*pixels), path);
-            texture->SetReload([file]() -> std::optional<PixelImage> {
-                ImageCodec* again = InstalledImageCodec();
-                return again != nullptr ? again->Decode(file) : std::nullopt;
-            });
+            texture->SetReload([file] { return DecodeWithInstalledCodec(file); });
             return texture;
         }
     }

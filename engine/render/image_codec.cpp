@@ -3,13 +3,14 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<ImageCodec>& Slot() {
-    static std::unique_ptr<ImageCodec> codec;
+std::shared_ptr<ImageCodec>& Slot() {
+    static std::shared_ptr<ImageCodec> codec;
     return codec;
 }
 }  // namespace
 
 ImageCodec* InstalledImageCodec() { return Slot().get(); }
+std::shared_ptr<ImageCodec> SharedImageCodec() { return Slot(); }
 void InstallImageCodec(std::unique_ptr<ImageCodec> codec) { Slot() = std::move(codec); }
 
 }  // namespace engine

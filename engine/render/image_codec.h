@@ -11,6 +11,11 @@
 
 namespace engine {
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
@@ -18,11 +23,17 @@ public:
     // A file that does not exist is not an error (no log line); one that
     // exists but does not decode is logged.
     virtual std::optional<PixelImage> Decode(const std::string& filePath) = 0;
+    // A PNG's width and height from its header, without decoding it; nullopt
+    // for any other file (or none), which Decode may still read. Decode must
+    // be safe to run on several threads at once.
+    virtual std::optional<PictureSize> PngSize(const std::string& filePath) = 0;
     virtual bool EncodePng(const PixelImage& image, const std::string& filePath) = 0;
 };
 
-// The installed codec, or nullptr before a backend started.
+// The installed codec, or nullptr before a backend started. The shared form
+// keeps it alive for a decode still running on another thread.
 ImageCodec* InstalledImageCodec();
+std::shared_ptr<ImageCodec> SharedImageCodec();
 void InstallImageCodec(std::unique_ptr<ImageCodec> codec);
 
 }  // namespace engine

@@ -29,7 +29,7 @@ const PixelImage& Texture::pixels() const {
         if (std::optional<PixelImage> again = reload_()) {
             pixels_ = std::move(*again);
         } else {
-            base::DebugLog("cannot read the picture " + name_ + " again");
+            base::DebugLog("cannot read the picture " + name_);
             pixels_ = PixelImage(width_, height_);
         }
     }
@@ -60,6 +60,15 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     return std::make_shared<Texture>(PixelImage(width, height), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::Unread(int width, int height, std::string name, Reload read) {
+    auto texture = std::make_shared<Texture>(PixelImage(), std::move(name));
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->reload_ = std::move(read);
+    texture->released_ = true;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::CreateSolid(Color color) {

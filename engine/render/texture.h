@@ -13,6 +13,8 @@
 // A texture read from a file can read it again (SetReload): once the device
 // holds its copy it lets its own pixels go (ReleasePixels), so a picture is
 // kept decoded once, and pixels() decodes the file again if anyone asks.
+// A texture may also start without its pixels (Unread): its size is known
+// and the first pixels() reads them, for a file still decoding elsewhere.
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +49,9 @@ public:
     void Apply();
 
     using Reload = std::function<std::optional<PixelImage>()>;
+    // A width x height texture whose pixels `read` gives when first asked
+    // for, and again after ReleasePixels.
+    static std::shared_ptr<Texture> Unread(int width, int height, std::string name, Reload read);
     // How to read the pixels again (the file they came from).
     void SetReload(Reload reload) { reload_ = std::move(reload); }
     // Drops the pixels if they can be read again and were never edited (the

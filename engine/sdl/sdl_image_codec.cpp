@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "base/log.h"
 
 namespace engine::sdl {
@@ -35,6 +37,27 @@ std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+std::optional<PictureSize> SdlImageCodec::PngSize(const std::string& filePath) {
+    // The signature, then the IHDR chunk: its length, its name, and the width
+    // and height as big-endian 32-bit numbers.
+    constexpr uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    uint8_t header[24] = {};
+    SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;
+    const size_t read = SDL_RWread(file, header, 1, sizeof header);
+    SDL_RWclose(file);
+    if (read != sizeof header || std::memcmp(header, kStart, sizeof kStart) != 0) return std::nullopt;
+    auto number = [&](int at) {
+        return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
+               static_cast<uint32_t>(header[at + 2]) << 8 | static_cast<uint32_t>(header[at + 3]);
+    };
+    const uint32_t width = number(16), height = number(20);
+    // PNG allows 2^31 - 1; no picture of the game comes near this.
+    constexpr uint32_t kLargest = 1u << 15;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 bool SdlImageCodec::EncodePng(const PixelImage& image, const std::string& filePath) {

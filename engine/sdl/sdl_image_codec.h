@@ -8,6 +8,7 @@ namespace engine::sdl {
 class SdlImageCodec : public ImageCodec {
 public:
     std::optional<PixelImage> Decode(const std::string& filePath) override;
+    std::optional<PictureSize> PngSize(const std::string& filePath) override;
     bool EncodePng(const PixelImage& image, const std::string& filePath) override;
 };
 

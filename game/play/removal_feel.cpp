@@ -14,6 +14,7 @@ namespace PZMGame::removal_feel {
 namespace {
 
 constexpr int kScoreSortingOrder = 7;  // over the line (5) and the bursts (6)
+constexpr float kAnswerSwellSeconds = 0.08f;  // the pairing tap's swell, quick; the rest settles
 
 // Every renderer of a view with the alpha it had, so a fade keeps the
 // tile's own translucency.
@@ -38,9 +39,9 @@ struct Fade {
 void AnswerPulse(engine::GameObject& view, float restScale) {
     const float z = view.localScale.z;
     engine::TweenSequence::Create()
-        .Append(engine::Tween::Scale(&view, {restScale * 1.18f, restScale * 1.18f, z}, 0.08f)
+        .Append(engine::Tween::Scale(&view, {restScale * 1.18f, restScale * 1.18f, z}, kAnswerSwellSeconds)
                     .SetEase(engine::Ease::OutQuad))
-        .Append(engine::Tween::Scale(&view, {restScale, restScale, z}, kAnswerSeconds - 0.08f)
+        .Append(engine::Tween::Scale(&view, {restScale, restScale, z}, kAnswerSeconds - kAnswerSwellSeconds)
                     .SetEase(engine::Ease::OutBack))
         .SetLink(&view)
         .OnComplete([target = engine::ObjectRef(&view)] {

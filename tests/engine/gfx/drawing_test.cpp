@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "base/log.h"
 #include "engine/core/time.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/line_renderer.h"
@@ -12,6 +14,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "gfx_fixture.h"
+#include "tests/base/temp_folder.h"
 
 namespace {
 
@@ -226,6 +229,38 @@ TEST_F(DrawingTest, AFilePictureKeepsOneDecodedCopyOnceDrawnAndReadsItsFileWhenA
     r->sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(red, "red"));
     app().Capture();
     EXPECT_TRUE(r->sprite->texture->holdsPixels());
+}
+
+TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOneDrawsNothingWithALogLine) {
+    base::testing::TempFolder folder;
+    const std::filesystem::path tile = std::filesystem::path(PZM_ASSETS_DIR) / "Images/Icons/Game/Tile/VRBTile.png";
+    const std::optional<PixelImage> whole = engine::InstalledImageCodec()->Decode(tile.string());
+    ASSERT_TRUE(whole);
+    std::filesystem::copy_file(tile, folder / "whole.png");
+    {   // The header and a little of the data: the size reads, the pixels do not.
+        std::ifstream in(tile, std::ios::binary);
+        std::string bytes(64, '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(folder / "cut.png", std::ios::binary) << bytes << std::string(200, 'x');
+    }
+    std::ofstream(folder / "text.png") << "not a picture at all";
+    engine::Resources::SetRoot(folder.path().string());
+    base::ScopedLogCapture log;
+
+    const auto read = engine::Resources::Load<engine::Texture>("whole");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width(), whole->width);
+    EXPECT_EQ(read->height(), whole->height);
+    EXPECT_EQ(read->pixels().rgba, whole->rgba);
+
+    const auto cut = engine::Resources::Load<engine::Texture>("cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->width(), whole->width);
+    EXPECT_EQ(cut->pixels().rgba, PixelImage(whole->width, whole->height).rgba) << "transparent";
+    EXPECT_TRUE(log.Contains("cannot read the picture cut"));
+
+    EXPECT_FALSE(engine::Resources::Load<engine::Texture>("text"));
+    EXPECT_TRUE(log.Contains("text.png"));
 }
 
 TEST_F(DrawingTest, LineHasRoundCapsOnlyWhenAsked) {

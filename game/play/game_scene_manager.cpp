@@ -180,10 +180,10 @@ engine::Coroutine GameSceneManager::LeaveAfterToast() {
 
 void GameSceneManager::PlayOpeningAnimation() {
     if (engine::Label* label = beginStageAnimationLabel.Get())
-        label->text = base::Format(play::LocalText("levelInfo"), gameLevels);
+        label->text = base::Format(screen_texts::Text("levelInfo"), gameLevels);
     if (engine::GameObject* counter = removedCountObject.Get(); counter && counter->childCount() > 0)
         if (auto* caption = counter->GetChild(0)->GetComponent<engine::Label>())
-            caption->text = play::LocalText("removeNum");
+            caption->text = screen_texts::Text("removeNum");
     engine::GameObject* labelObject =
         beginStageAnimationLabel ? beginStageAnimationLabel->gameObject() : nullptr;
     engine::Ref<GameSceneManager> self(this);

@@ -65,7 +65,7 @@ void GameSceneManager::OpenResultPopup(const engine::Template& source, bool win)
             if (win) status->starObtained = mapInfo.starObtained;
             if (win && gameLevels >= kLastLevel) status->HideNextLevel();
         }
-        ShowGameScenePopup(popup);
+        GameCommon::ShowPopupObject(popup);
     }
     StartCoroutine(DelayShowInterstitialAds());
 }
@@ -83,10 +83,6 @@ void GameSceneManager::GamePause() {
             if (self) self->gameStatus = GameStatus::Normal;
         });
     }
-    ShowGameScenePopup(popup);
-}
-
-void GameSceneManager::ShowGameScenePopup(engine::GameObject* popup) {
     GameCommon::ShowPopupObject(popup);
 }
 

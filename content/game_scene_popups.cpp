@@ -141,8 +141,9 @@ GameObject* ExchangePopup() {
     GameObject* root = PopupRoot("GameExchangePopup", {780, 740}, "Images/UI/Popups/PanelExchange");
     MakeTitleRibbon(root, Text("exchangeTitle"), kTitleFromTop);
     MakeImage(root, "VideoBadge", "Images/UI/Props/VideoBadge", Place::Pinned(kCentre, {0, 120}, {150, 150}));
-    MakeLabel(root, "NoticeLabel", Text("exchangeBody"), Place::Pinned(kCentre, {0, -40}, {660, 160}),
-              {46, palette::kSoftInk, false});
+    // Wide enough for a Chinese offer on one line, so no prop name is cut in two.
+    MakeLabel(root, "NoticeLabel", Text("exchangeBody"), Place::Pinned(kCentre, {0, -40}, {720, 160}),
+              {44, palette::kSoftInk, false});
     MakeCaptionButton(root, "WatchAdBtn", "Images/UI/Buttons/WideOrange",
                       Place::Centre({0, -220}, {420, 140}), Text("shopWatchVideo"), 50);
     MakeCloseButton(root, kCloseFromTopRight);

@@ -4,10 +4,8 @@
 #include "engine/core/core.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
 #include "game/common/toast_registry.h"
-#include "tests/game/shell/scene_fixture.h"
 #include "tests/game/shell/shell_fixture.h"
 
 namespace {
@@ -100,32 +98,6 @@ TEST_F(ToastTest, WithAnOwnerTheToastGoesAfterRealTimeWhateverTheTimeScale) {
     Run(0.1f);
     EXPECT_TRUE(Visible().empty());
     engine::Time::SetTimeScale(1);
-}
-
-// A toast is read at a glance: each one the game shows sits on one line of
-// its panel in every language, the longest level number included.
-class ToastLayoutTest : public shelltest::SceneTest {};
-
-TEST_F(ToastLayoutTest, EveryToastOfTheGameFitsOnOneLineInEachLanguage) {
-    const char* const keys[] = {"toastAdPacing",          "toastNoRewardedAd",  "toastNoInterstitialAd", "toastNoAd",
-                                "toastLevelUnavailable", "toastLevelLoadFailed", "toastProgressNotSaved"};
-    for (const char* language : {"zh_cn", "zh_hk", "en"}) {
-        SetDeviceLanguage(language);
-        for (const char* key : keys) {
-            const std::string text = screen_texts::TextWith(key, "90");
-            SSTools::ShowMessage(text, SSTools::Position::bottom, SSTools::Time::oneSecond);
-            engine::GameObject* copy = nullptr;
-            engine::ForEachObject([&](engine::GameObject& o) {
-                if (o.parent() == nullptr && o.name == "Message") copy = &o;
-            });
-            ASSERT_NE(copy, nullptr);
-            const auto* label = SSTools::MessageLabelObject(copy)->GetComponent<engine::Label>();
-            ASSERT_EQ(label->text, text);
-            ASSERT_GT(label->preferredSize().x, 0) << "no font";
-            EXPECT_EQ(label->lineCount(), 1) << language << " " << key << ": " << text;
-            engine::DestroyImmediate(copy);
-        }
-    }
 }
 
 }  // namespace

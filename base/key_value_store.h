@@ -46,7 +46,6 @@ public:
     void SetDefaultInt(std::string_view key, std::int32_t value);
 
     const std::filesystem::path& file() const { return file_; }
-    const std::filesystem::path& backup() const { return backup_; }
     // True while the file could not be read, so nothing has been written to it.
     bool writesHeld() const { return held_; }
 

@@ -10,11 +10,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/play/explosion_burst.h"
 #include "game/popup/game_pop_status.h"
 #include "game/popup/game_popup.h"
-#include "game/popup/popup_object.h"
 #include "game/popup/suspend_popup_object.h"
 #include "game/shell/scene_transition_animation.h"
 
@@ -27,9 +26,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-std::string Text(const char* key) {
-    return PZMData::localStringByKey(key);
-}
+using screen_texts::Text;
 
 // Every game popup's root with its panel on it: the panel takes the taps
 // that land on it.
@@ -41,13 +38,6 @@ GameObject* PopupRoot(const char* name, Vec2 size, const char* panel) {
 
 constexpr float kTitleFromTop = 44;
 constexpr Vec2 kCloseFromTopRight{-45, -45};
-
-std::function<void()> ClosePopup(GameObject* root) {
-    engine::Ref<PopupObject> popup(root->GetComponent<PopupObject>());
-    return [popup] {
-        if (PopupObject* target = popup.Get()) target->Close();
-    };
-}
 
 // A round action button with its caption underneath.
 void ActionButton(const char* name, GameObject* root, Vec2 position, const char* sprite,
@@ -129,7 +119,7 @@ GameObject* PausePopup() {
     texts->suspendNumLabel = AddLabel(number, "", {150, palette::kInk, true});
 
     engine::Ref<GamePopup> pauseRef(pause);
-    std::function<void()> close = [pauseRef, closePopup = ClosePopup(root)] {
+    std::function<void()> close = [pauseRef, closePopup = CloseAction(root)] {
         if (GamePopup* target = pauseRef.Get()) target->Close();
         closePopup();
     };
@@ -151,8 +141,9 @@ GameObject* ExchangePopup() {
     GameObject* root = PopupRoot("GameExchangePopup", {780, 740}, "Images/UI/Popups/PanelExchange");
     MakeTitleRibbon(root, Text("exchangeTitle"), kTitleFromTop);
     MakeImage(root, "VideoBadge", "Images/UI/Props/VideoBadge", Place::Pinned(kCentre, {0, 120}, {150, 150}));
-    MakeLabel(root, "NoticeLabel", Text("exchangeBody"), Place::Pinned(kCentre, {0, -40}, {660, 160}),
-              {46, palette::kSoftInk, false});
+    // Wide enough for a Chinese offer on one line, so no prop name is cut in two.
+    MakeLabel(root, "NoticeLabel", Text("exchangeBody"), Place::Pinned(kCentre, {0, -40}, {720, 160}),
+              {44, palette::kSoftInk, false});
     MakeCaptionButton(root, "WatchAdBtn", "Images/UI/Buttons/WideOrange",
                       Place::Centre({0, -220}, {420, 140}), Text("shopWatchVideo"), 50);
     MakeCloseButton(root, kCloseFromTopRight);

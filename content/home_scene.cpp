@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/shell/breathing_pulse.h"
 #include "game/shell/coin_script.h"
 #include "game/shell/home_scene_obj.h"
@@ -20,7 +20,7 @@ namespace content {
 
 namespace {
 
-std::string Text(const char* key) { return PZMData::localStringByKey(key); }
+using screen_texts::Text;
 
 // A row of animal tiles bobbing gently between the logo and the play button.
 void BuildMascots(engine::GameObject* canvas) {
@@ -74,15 +74,7 @@ void BuildHome() {
     MakePopupButton(row, "AboutBtn", "Images/UI/Buttons/About", Place::Centre({280, 20}, {160, 160}),
                     Text("homeAbout"), kAboutPopup);
 
-    // Looked up one after the other: each look-up asks the host and logs, and
-    // in one expression their order would be the compiler's choice.
-    const std::string agreement = Text("homeUserAgreement");
-    const std::string privacy = Text("homePrivacyPolicy");
-    engine::Label* links = MakeLabel(
-        canvas, "PolicyLinks", "<link=\"1\">" + agreement + "</link>   |   <link=\"2\">" + privacy + "</link>",
-        Place::At({0.5f, 0}, {0, 96}, {900, 60}), {34, palette::kTitle, true});
-    links->raycastTarget = true;
-    AttachLinkOpener(links);
+    MakePolicyLinks(canvas, Place::At({0.5f, 0}, {0, 96}, {900, 60}), {34, palette::kTitle, true}, "   |   ");
     // The top 4% stay clear: on tall phones the status bar sits there.
     MakeNickNameLabel(canvas, Place::At({0.5f, 0.96f}, {0, -36}, {900, 60}), {36, palette::kTitle, false});
     MakeOnlineServices();

@@ -13,7 +13,7 @@ void RegisterMessageTemplate() {
         engine::GameObject* root = MakeCanvas("Message", 1000, /*overlay=*/true);
         // Placed by SSTools at the top or bottom edge.
         engine::Image* panel = MakeImage(root, "Panel", "Images/UI/Toast/ToastPanel",
-                                         Place::At({0.5f, 0}, {0.5f, 100}, {760, 128}));
+                                         Place::At({0.5f, 0}, {0.5f, 100}, {960, 128}));
         engine::GameObject* inner = MakeNode(panel->gameObject(), "Content", Place::Fill(36, 12, 36, 12));
         MakeLabel(inner, "Text", "", Place::Fill(), {44, palette::kTitle, false, engine::TextAlignment::Center});
         return root;

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/online/ads_manager.h"
 #include "game/online/game_shop.h"
 #include "game/online/link_opener.h"
@@ -20,7 +20,7 @@ namespace content {
 
 namespace {
 
-std::string Text(const char* key) { return PZMData::localStringByKey(key); }
+using screen_texts::Text;
 
 // One offer row: the prop's "Icon", its name and the "Button" that asks for the ad.
 engine::GameObject* MakeOffer(engine::GameObject* content, const char* name, float y, const char* icon,
@@ -67,6 +67,23 @@ void AttachLinkOpener(engine::Label* label) {
     if (label == nullptr) return;
     label->raycastTarget = true;
     label->gameObject()->AddComponent<LinkOpener>()->text = label;
+}
+
+engine::Label* MakePolicyLinks(engine::GameObject* parent, const Place& place, const TextStyle& style,
+                               std::string_view separator, std::string_view colour) {
+    const std::string open = colour.empty() ? "" : "<#" + std::string(colour) + ">";
+    const std::string close = colour.empty() ? "" : "</color>";
+    const auto link = [&](const char* id, const std::string& text) {
+        return "<link=\"" + std::string(id) + "\">" + open + text + close + "</link>";
+    };
+    // Looked up one after the other: each look-up asks the host and logs, and
+    // in one expression their order would be the compiler's choice.
+    const std::string agreement = Text("homeUserAgreement");
+    const std::string privacy = Text("homePrivacyPolicy");
+    const std::string text = link("1", agreement) + std::string(separator) + link("2", privacy);
+    engine::Label* links = MakeLabel(parent, "PolicyLinks", text, place, style);
+    AttachLinkOpener(links);
+    return links;
 }
 
 }  // namespace content

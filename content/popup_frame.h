@@ -3,6 +3,7 @@
 // popup component T and the "Open" / "Close" animation states (a small
 // overshoot in, a quick shrink out), plus a close button.
 
+#include <functional>
 #include <string>
 
 #include "content/ui_kit.h"
@@ -32,16 +33,19 @@ inline engine::Image* MakePanel(engine::GameObject* root, const std::string& nam
     return panel;
 }
 
+// Closes the popup on root; nothing once that popup is gone.
+inline std::function<void()> CloseAction(engine::GameObject* root) {
+    engine::Ref<PZMGame::PopupObject> popup(root->GetComponent<PZMGame::PopupObject>());
+    return [popup] {
+        if (popup) popup->Close();
+    };
+}
+
 // The round red cross at the panel's top right corner (its centre offset
 // from that corner); it closes the popup, or runs `close` instead when given.
 inline engine::Button* MakeCloseButton(engine::GameObject* root, engine::Vec2 offsetFromTopRight = {-40, -40},
                                        std::function<void()> close = {}) {
-    if (!close) {
-        engine::Ref<PZMGame::PopupObject> popup(root->GetComponent<PZMGame::PopupObject>());
-        close = [popup] {
-            if (popup) popup->Close();
-        };
-    }
+    if (!close) close = CloseAction(root);
     return MakeButton(root, "CloseBtn", "Images/UI/Buttons/Close", Place::At({1, 1}, offsetFromTopRight, {110, 110}),
                       std::move(close));
 }

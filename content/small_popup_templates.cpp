@@ -1,5 +1,4 @@
 // The locked notice, the settings popup, the shop shell and the about popup.
-#include "base/format.h"
 #include "content/popup_frame.h"
 #include "content/shell_scene_parts.h"
 #include "content/shell_popups.h"
@@ -11,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/shell/about_us.h"
 #include "game/shell/coin_script.h"
 #include "game/shell/game_setting.h"
@@ -23,7 +22,7 @@ namespace {
 
 using engine::Vec2;
 
-std::string Text(const char* key) { return PZMData::localStringByKey(key); }
+using screen_texts::Text;
 
 // A button that runs `action` on the popup's component, then closes it.
 template <class T>
@@ -31,10 +30,9 @@ engine::Button* ClosingButton(engine::GameObject* root, const char* name, const 
                               std::string caption, void (T::*action)()) {
     engine::Button* button = MakeCaptionButton(root, name, sprite, place, std::move(caption), 54);
     engine::Ref<T> target(root->GetComponent<T>());
-    engine::Ref<PZMGame::PopupObject> popup(root->GetComponent<PZMGame::PopupObject>());
-    button->onClick.AddListener([target, popup, action] {
+    button->onClick.AddListener([target, action, close = CloseAction(root)] {
         if (T* t = target.Get(); t != nullptr && action != nullptr) (t->*action)();
-        if (popup) popup->Close();
+        close();
     });
     return button;
 }
@@ -172,19 +170,10 @@ engine::GameObject* BuildAbout() {
     engine::Label* body = MakeLabel(root, "Body", Text("aboutBody"), Place::Centre({0, -20}, {740, 300}),
                                     {42, palette::kInk, false});
     body->lineSpacing = 8;
-    MakeLabel(root, "Version", base::Format(Text("aboutVersion"), "1.0.0"), Place::At({0.5f, 0}, {0, 250}, {700, 60}),
+    MakeLabel(root, "Version", screen_texts::TextWith("aboutVersion", "1.0.0"), Place::At({0.5f, 0}, {0, 250}, {700, 60}),
               {36, palette::kInk});
     MakeLabel(root, "Thanks", Text("aboutThanks"), Place::At({0.5f, 0}, {0, 180}, {700, 60}), {40, palette::kInk, true});
-    // Looked up one after the other: each look-up asks the host and logs, and
-    // in one expression their order would be the compiler's choice.
-    const std::string agreement = Text("homeUserAgreement");
-    const std::string privacy = Text("homePrivacyPolicy");
-    engine::Label* links = MakeLabel(
-        root, "PolicyLinks",
-        "<link=\"1\"><#4943ad>" + agreement + "</color></link>   <link=\"2\"><#4943ad>" + privacy + "</color></link>",
-        Place::At({0.5f, 0}, {0, 100}, {760, 60}), {36, palette::kInk});
-    links->raycastTarget = true;
-    AttachLinkOpener(links);
+    MakePolicyLinks(root, Place::At({0.5f, 0}, {0, 100}, {760, 60}), {36, palette::kInk}, "   ", "4943ad");
     MakeCloseButton(root, {-30, -30});
     return root;
 }

@@ -32,9 +32,9 @@ struct ChosenDeal {
 
 // Deals until the judge clears a board, maxDeals times at most; without a
 // clearing deal, the one with the fewest tiles left (the earliest of equals).
-ChosenDeal DealClearable(const Dealer& deal, const DealJudge& judge, int maxDeals = kMaxDeals);
+[[nodiscard]] ChosenDeal DealClearable(const Dealer& deal, const DealJudge& judge, int maxDeals = kMaxDeals);
 
 // The same with the solver, bounded by kOpeningNodeBudget, as the judge.
-ChosenDeal DealClearable(const Dealer& deal);
+[[nodiscard]] ChosenDeal DealClearable(const Dealer& deal);
 
 }  // namespace PZMGame

@@ -29,6 +29,6 @@ struct SolveOutcome {
 inline constexpr std::int64_t kDefaultNodeBudget = 20000;
 
 // Uses the game's own connection rule on the dealt board.
-SolveOutcome SolveDeal(const MapInfo& dealt, std::int64_t nodeBudget = kDefaultNodeBudget);
+[[nodiscard]] SolveOutcome SolveDeal(const MapInfo& dealt, std::int64_t nodeBudget = kDefaultNodeBudget);
 
 }  // namespace PZMGame

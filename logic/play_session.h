@@ -154,7 +154,7 @@ public:
 
     // A tap on a cell. Empty and removed cells take none; with the bomb armed
     // the tap drops it.
-    PlayEvents Tap(GridPoint point) {
+    [[nodiscard]] PlayEvents Tap(GridPoint point) {
         PlayEvents events;
         Cell* cell = cellAt(point);
         if (!running() || cell == nullptr || cell->blockType != BlockType_Fill) return events;
@@ -179,7 +179,7 @@ public:
     // A prop button. A prop that has run out does nothing but say so; the
     // reshuffle and the automatic match are paid for at once, the bomb when
     // it is dropped.
-    PlayEvents UseProp(GamePropStatus prop) {
+    [[nodiscard]] PlayEvents UseProp(GamePropStatus prop) {
         PlayEvents events;
         if (!running() || prop == GamePropStatus::GamePropNone) return events;
         if (play_rules::PropCount(prop) <= 0) {
@@ -237,7 +237,7 @@ public:
             for (const PlayEvent& event : events) emit(event);
         }
     }
-    PlayEvents Tick(float dt) {
+    [[nodiscard]] PlayEvents Tick(float dt) {
         PlayEvents events;
         Tick(dt, [&](const PlayEvent& event) { events.push_back(event); });
         return events;
@@ -245,7 +245,7 @@ public:
 
     // The win and time-out test, first thing each frame: an empty board wins
     // even when the time ran out in the same frame.
-    std::optional<PlayEvent> CheckGameStatus() {
+    [[nodiscard]] std::optional<PlayEvent> CheckGameStatus() {
         if (!running()) return std::nullopt;
         if (RemovedCount() > 0 && RemainingCount() == 0) {
             gameStatus = GameStatus::Popup;

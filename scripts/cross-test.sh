@@ -27,12 +27,13 @@ bash scripts/install-deps.sh scripts/debian-packages.txt "scripts/debian-package
 # Tests that start another of our programs (the server, the game) need the
 # kernel to hand arm64 executables to qemu; ctest itself runs the test
 # programs through qemu-aarch64 (the toolchain's emulator) either way.
-if [ ! -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ]; then
-    [ -e /proc/sys/fs/binfmt_misc/register ] ||
-        "${as_root[@]}" mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>/dev/null || true
+binfmt=/proc/sys/fs/binfmt_misc
+arm64_programs_run() { grep -qx enabled "$binfmt/qemu-aarch64" 2>/dev/null; }
+if ! arm64_programs_run; then
+    [ -e "$binfmt/register" ] || "${as_root[@]}" mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null || true
     "${as_root[@]}" update-binfmts --enable qemu-aarch64 2>/dev/null || true
 fi
-if [ ! -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ]; then
+if ! arm64_programs_run; then
     echo "warning: arm64 programs cannot be started directly here (no binfmt_misc);" \
          "tests that start the server or the game will fail" >&2
 fi

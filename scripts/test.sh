@@ -13,7 +13,8 @@
 #   asan    clang + libc++ (Android's standard library) with AddressSanitizer
 #           and UndefinedBehaviorSanitizer, leaks checked: build and the
 #           whole suite
-#   arm64   the ARM64 cross build, and the suite under qemu's emulation
+#   arm64   the ARM64 cross build, and part of the suite under qemu's
+#           emulation
 #
 # A new step is a function step_NAME below and its NAME in all_steps.
 set -euo pipefail
@@ -44,8 +45,12 @@ step_asan() {
         ctest --preset asan -j "$jobs"
 }
 
+# Under emulation a test takes about five times as long, so CI runs the layers
+# where the processor shows (the file formats, the rules, the transport, the
+# engine core) and the recorded plays of the whole game; by hand,
+# scripts/cross-test.sh arm64 runs everything.
 step_arm64() {
-    PZM_JOBS=$jobs bash scripts/cross-test.sh arm64
+    PZM_JOBS=$jobs bash scripts/cross-test.sh arm64 -L '^(base|logic|net|engine/core|e2e)$'
 }
 
 steps=("$@")

@@ -148,6 +148,13 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Start(std::string& error) {
     return cluster;
 }
 
+bool PostgresCluster::Restart() {
+    const RunAs runAs = ClusterUser();
+    return Run(Join(runAs.Prefix(), {(binaries_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-m",
+                                     "fast", "-w", "-t", "60", "restart"}),
+               folder_ / "setup.log");
+}
+
 PostgresCluster::~PostgresCluster() {
     if (running_) {
         const RunAs runAs = ClusterUser();

@@ -32,6 +32,9 @@ public:
     // A new empty database; its connection URI, or empty with `error`.
     std::string CreateDatabase(std::string& error);
 
+    // Stops and starts the cluster again, closing every connection to it.
+    bool Restart();
+
     // The URI of the database "postgres", for looking around.
     std::string AdminUri() const { return UriFor("postgres"); }
     std::string UriFor(const std::string& database) const;

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <charconv>
 #include <condition_variable>
 #include <mutex>
 #include <unordered_map>
@@ -114,6 +115,15 @@ struct ConnectionDeleter {
 };
 using Connection = std::unique_ptr<PGconn, ConnectionDeleter>;
 
+// A number column as text; 0 for anything else, so a surprise from the
+// database never throws.
+std::int64_t Number(const char* text) {
+    std::int64_t value = 0;
+    const std::string_view view(text);
+    std::from_chars(view.data(), view.data() + view.size(), value);
+    return value;
+}
+
 bool Succeeded(const Result& result) {
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
@@ -145,7 +155,7 @@ bool Migrate(PGconn* connection, std::string& error) {
         Execute(connection, "ROLLBACK", ignored);
         return false;
     }
-    const auto current = static_cast<std::size_t>(std::stoll(PQgetvalue(version.get(), 0, 0)));
+    const auto current = static_cast<std::size_t>(Number(PQgetvalue(version.get(), 0, 0)));
     for (std::size_t step = current; step < std::size(kMigrations); ++step) {
         const std::string record = "DELETE FROM schema_version; INSERT INTO schema_version VALUES (" +
                                    std::to_string(step + 1) + ")";
@@ -179,7 +189,7 @@ Connection Connect(const std::string& uri, std::string& error) {
 
 std::optional<GameUser> UserFrom(const Result& result) {
     if (!Succeeded(result) || PQntuples(result.get()) != 1) return std::nullopt;
-    auto number = [&](int column) { return std::stoll(PQgetvalue(result.get(), 0, column)); };
+    auto number = [&](int column) { return Number(PQgetvalue(result.get(), 0, column)); };
     return GameUser{number(0), PQgetvalue(result.get(), 0, 1), number(2), number(3)};
 }
 

@@ -28,7 +28,7 @@ void AdReceiver::adsClose(const std::string&) {
 }
 
 void AdReceiver::noRewardAds(const std::string&) {
-    SSTools::ShowMessage(screen_texts::Text("toastNoAd"), SSTools::Position::bottom, SSTools::Time::oneSecond);
+    SSTools::ShowBottomToast(screen_texts::Text("toastNoAd"));
 }
 
 }  // namespace PZMGame

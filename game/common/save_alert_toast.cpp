@@ -8,8 +8,7 @@ namespace PZMGame {
 
 void InstallSaveAlertToast() {
     base::SetSaveAlertListener([] {
-        SSTools::ShowMessage(screen_texts::Text("toastProgressNotSaved"), SSTools::Position::bottom,
-                             SSTools::Time::oneSecond);
+        SSTools::ShowBottomToast(screen_texts::Text("toastProgressNotSaved"));
     });
 }
 

@@ -13,6 +13,10 @@ void SSTools::ShowMessage(const std::string& msg, Position position, Time time) 
     ShowMessage(msg, position, time, nullptr);
 }
 
+void SSTools::ShowBottomToast(const std::string& msg) {
+    ShowMessage(msg, Position::bottom, Time::oneSecond);
+}
+
 void SSTools::ShowMessage(const std::string& msg, Position position, Time time, engine::Component* owner) {
     const engine::Template message = engine::Templates::Get("Message");
     engine::GameObject* clone = engine::Instantiate(message);

@@ -27,6 +27,9 @@ public:
     // duration of game time.
     static void ShowMessage(const std::string& msg, Position position, Time time,
                             engine::Component* owner);
+    // The game's short notices (no ad, a level that cannot open, progress not
+    // saved): at the bottom, for one second.
+    static void ShowBottomToast(const std::string& msg);
 
     // Centred horizontally, 100 canvas units in from the chosen edge.
     static void SetPosition(engine::GameObject* panel, Position position);

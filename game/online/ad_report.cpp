@@ -1,7 +1,6 @@
 #include "game/online/ad_report.h"
 
 #include "base/log.h"
-#include "game/common/ss_tools.h"
 #include "game/online/net_client.h"
 #include "logic/game_data.h"
 
@@ -25,10 +24,6 @@ void ReportAdWatched(const std::string& adstype) {
                        base::DebugLog("Request nickName from server:" +
                                       (msg != response.end() ? msg->second : std::string()));
                    });
-}
-
-void ShowAdToast(const std::string& message) {
-    SSTools::ShowMessage(message, SSTools::Position::bottom, SSTools::Time::oneSecond);
 }
 
 }  // namespace online

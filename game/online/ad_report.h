@@ -12,7 +12,4 @@ inline constexpr const char* kInterstitialAdType = "2";
 
 void ReportAdWatched(const std::string& adstype);
 
-// The toast every ad refusal shows: at the bottom, for one second.
-void ShowAdToast(const std::string& message);
-
 }  // namespace online

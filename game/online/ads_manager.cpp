@@ -9,6 +9,7 @@
 #include "engine/core/objects.h"
 #include "engine/ui/label.h"
 #include "game/common/screen_texts.h"
+#include "game/common/ss_tools.h"
 #include "game/common/single_service.h"
 #include "game/online/ad_report.h"
 #include "game/online/net_client.h"
@@ -138,7 +139,7 @@ void AdsManager::ShowInterstitialAds(const std::string& receiver) {
 
 void AdsManager::ShowAds(const AdKindRules& rules, const std::string& receiver) {
     if (!rules.canShow()) {
-        online::ShowAdToast(screen_texts::Text(kPacingRefusal));
+        SSTools::ShowBottomToast(screen_texts::Text(kPacingRefusal));
     } else if (NetClient* client = NetClient::Shared()) {
         engine::Ref<AdsManager> self(this);
         client->Client("adstatus", "POST",
@@ -149,7 +150,7 @@ void AdsManager::ShowAds(const AdKindRules& rules, const std::string& receiver) 
                        [self, &rules, receiver](const net::FlatTable& response) {
                            base::DebugLog("Request nickName from server:" + Entry(response, "response.showads"));
                            if (!ServerAllows(response)) {
-                               online::ShowAdToast(screen_texts::Text(rules.serverRefusal));
+                               SSTools::ShowBottomToast(screen_texts::Text(rules.serverRefusal));
                                return;
                            }
                            PZMGame::PlayerPrefs().SetString(rules.shownKey, std::to_string(GameData::Timestamp()));

@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "game/common/screen_texts.h"
-#include "game/online/ad_report.h"
+#include "game/common/ss_tools.h"
 #include "game/online/ads_manager.h"
 #include "logic/game_data.h"
 
@@ -12,7 +12,7 @@ namespace online {
 
 void RequestPropAd(const char* receiver, bool rewardAds) {
     if (!PZMGame::GameData::CanShowRewardAds()) {
-        ShowAdToast(screen_texts::Text("toastAdPacing"));
+        SSTools::ShowBottomToast(screen_texts::Text("toastAdPacing"));
         return;
     }
     AdsManager* ads = AdsManager::Shared();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -18,10 +19,26 @@ namespace PZMGame {
 
 namespace {
 
+constexpr float kLineWidth = 0.1f;        // world units
 constexpr float kGlowWidth = 2.6f;        // the glow's width over the line's
 constexpr float kGlowAlpha = 0.35f;
 constexpr float kLineFadeSeconds = 0.25f;
 constexpr float kBurstCells = 1.9f;        // a burst spans this many cells
+
+// A line through the vertices with round corners and caps, in one colour.
+engine::LineRenderer* AddRoundLine(engine::GameObject& object, const std::vector<engine::Vec3>& vertices,
+                                   float width, engine::Color color,
+                                   const std::shared_ptr<engine::Material>& material, int sortingOrder) {
+    auto* line = object.AddComponent<engine::LineRenderer>();
+    line->widthMultiplier = width;
+    line->startColor = line->endColor = color;
+    line->SetPositions(vertices);
+    line->numCornerVertices = 5;
+    line->numCapVertices = 5;
+    line->material = material;
+    line->sortingOrder = sortingOrder;
+    return line;
+}
 
 // The line's renderer and its glow's.
 std::vector<engine::LineRenderer*> LineAndGlow(engine::LineRenderer& line) {
@@ -60,28 +77,16 @@ std::vector<engine::Vec3> GameSceneManager::LineVertices(const PointPath& lineLi
 void GameSceneManager::drawAnimationLine(const PointPath& lineList) {
     std::vector<engine::Vec3> vertices = LineVertices(lineList);
     if (vertices.empty()) return;
+    const engine::Color pink = ToColor("FD7290");
+    const std::shared_ptr<engine::Material> material = engine::Material::Create("Sprites/Default");
     engine::GameObject* lineObject = engine::CreateObject("lineAnimation");
-    auto* line = lineObject->AddComponent<engine::LineRenderer>();
-    line->widthMultiplier = 0.1f;
-    line->startColor = ToColor("FD7290");
-    line->endColor = ToColor("FD7290");
-    line->SetPositions(vertices);
-    line->numCornerVertices = 5;
-    line->numCapVertices = 5;
-    line->material = engine::Material::Create("Sprites/Default");
     // Over the tiles and their bubbles.
-    line->sortingOrder = 5;
+    engine::LineRenderer* line = AddRoundLine(*lineObject, vertices, kLineWidth, pink, material, 5);
     // A soft, wider glow of the same pink under the line gives it body.
     engine::GameObject* glowObject = engine::CreateObject("lineGlow");
     glowObject->SetParent(lineObject, false);
-    auto* glow = glowObject->AddComponent<engine::LineRenderer>();
-    glow->widthMultiplier = line->widthMultiplier * kGlowWidth;
-    glow->startColor = glow->endColor = {line->startColor.r, line->startColor.g, line->startColor.b, kGlowAlpha};
-    glow->SetPositions(vertices);
-    glow->numCornerVertices = 5;
-    glow->numCapVertices = 5;
-    glow->material = line->material;
-    glow->sortingOrder = 4;
+    AddRoundLine(*glowObject, vertices, kLineWidth * kGlowWidth, {pink.r, pink.g, pink.b, kGlowAlpha}, material,
+                 4);
     effects_.emplace_back(lineObject);
     StartCoroutine(LineAnimation(std::move(vertices), engine::Ref<engine::LineRenderer>(line),
                                  engine::ObjectRef(lineObject)));

@@ -1,13 +1,12 @@
-// Desktop keys in the game scene and the stuck-board cue.
+// Desktop keys in the game scene.
 //   Escape       closes the top popup (from a result popup: back to the
 //                level selection), or pauses the play
 //   arrow keys   move a highlight over the board (shown from the first press)
 //   Enter/Space  taps the highlighted tile
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/input.h"
 #include "engine/core/objects.h"
-#include "engine/core/time.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "game/play/game_scene_manager.h"
@@ -20,8 +19,6 @@ namespace PZMGame {
 namespace {
 constexpr engine::Color kCursorColor{0.45f, 0.85f, 1.0f, 0.95f};  // cool, unlike the gold selection
 constexpr float kCursorWidth = 0.08f;                             // share of the cell's side
-constexpr float kStuckPulsePeriod = 1.2f;                         // seconds per breath
-constexpr float kStuckPulseDepth = 0.07f;                         // share of the button's size
 }  // namespace
 
 bool GameSceneManager::CloseTopPopup() {
@@ -109,28 +106,6 @@ void GameSceneManager::UpdateCursorView() {
                          {left, top, 0},
                          {middle, top, 0}});
     view->SetPosition(cell->cellCentre());
-}
-
-void GameSceneManager::BoardChanged() {
-    boardDirty_ = true;
-    if (stuck_) {
-        stuck_ = false;
-        if (engine::GameObject* button = refreshBtnObject.Get()) button->localScale = {1, 1, 1};
-    }
-}
-
-void GameSceneManager::UpdateStuckCue() {
-    if (!boardDrawn_) return;
-    if (boardDirty_) {
-        boardDirty_ = false;
-        stuck_ = HasNoJoinablePair();
-        stuckSince_ = engine::Time::time();
-    }
-    engine::GameObject* button = refreshBtnObject.Get();
-    if (!stuck_ || button == nullptr) return;
-    const float phase = (engine::Time::time() - stuckSince_) / kStuckPulsePeriod;
-    const float scale = 1 + kStuckPulseDepth * 0.5f * (1 - std::cos(phase * 2 * engine::mathf::kPi));
-    button->localScale = {scale, scale, 1};
 }
 
 }  // namespace PZMGame

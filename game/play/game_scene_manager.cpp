@@ -55,21 +55,24 @@ void GameSceneManager::ReadBarMargins() {
     }
 }
 
-void GameSceneManager::LayOutBoard() {
+void GameSceneManager::FitLayoutView(const MapInfo& board) {
     laidOutFor_ = CurrentCameraView();
-    layoutView_ = FitBoardView(laidOutFor_, mapInfo, marginTop, marginBottom);
-    const BlockRows laidOut =
-        BlockInfoListByBaseInfo(layoutView_, mapInfo, GameDataManager::MarginLeft(), marginTop, marginBottom);
+    layoutView_ = FitBoardView(laidOutFor_, board, marginTop, marginBottom);
+}
+
+BlockRows GameSceneManager::LaidOutCells(const MapInfo& board) const {
+    return BlockInfoListByBaseInfo(layoutView_, board, GameDataManager::MarginLeft(), marginTop, marginBottom);
+}
+
+void GameSceneManager::LayOutBoard() {
+    FitLayoutView(mapInfo);
+    const BlockRows laidOut = LaidOutCells(mapInfo);
     for (size_t y = 0; y < laidOut.size() && y < m_blockInfoList.size(); ++y)
         for (size_t x = 0; x < laidOut[y].size() && x < m_blockInfoList[y].size(); ++x) {
             LiveBlockInfo& cell = m_blockInfoList[y][x];
             cell.rect = laidOut[y][x].rect;
             cell.paddingWidth = laidOut[y][x].paddingWidth;
-            if (engine::GameObject* view = cell.tileView()) {
-                view->SetPosition(cell.cellCentre());
-                const float scale = cell.TileScale();
-                view->localScale = {scale, scale, view->localScale.z};
-            }
+            cell.FitView();
         }
     UpdateCursorView();
 }
@@ -107,13 +110,11 @@ void GameSceneManager::InitGameData() {
         base::DebugLog(base::Format("level {0} has no playable board", gameLevels));
         return;
     }
-    laidOutFor_ = CurrentCameraView();
-    layoutView_ = FitBoardView(laidOutFor_, *board, marginTop, marginBottom);
-    if (layoutView_.screenWidth != CurrentCameraView().screenWidth)
+    FitLayoutView(*board);
+    if (layoutView_.screenWidth != laidOutFor_.screenWidth)
         base::DebugLog(base::Format("level {0} is laid out {1} pixels wide to fit between the bars",
                                     gameLevels, layoutView_.screenWidth));
-    BlockRows cells =
-        BlockInfoListByBaseInfo(layoutView_, *board, GameDataManager::MarginLeft(), marginTop, marginBottom);
+    const BlockRows cells = LaidOutCells(*board);
     session_.Begin(std::move(*board), cells);
 
     const auto ranking = PZMExtensions::AnimationNameInvertedOrder(mapInfo.m_blockBaseInfoList);
@@ -150,9 +151,13 @@ void GameSceneManager::Start() {
         return;
     }
     gameStatus = GameStatus::OpeningAnimation;
-    if (bottomBar) bottomBar->SetActive(false);
-    if (topBar) topBar->SetActive(false);
+    ShowBars(false);
     PlayOpeningAnimation();
+}
+
+void GameSceneManager::ShowBars(bool shown) {
+    if (bottomBar) bottomBar->SetActive(shown);
+    if (topBar) topBar->SetActive(shown);
 }
 
 // Rather than a blank board, the player reads why for a moment and goes back
@@ -162,8 +167,7 @@ void GameSceneManager::LeaveUnplayableLevel() {
     if (engine::GameObject* label =
             beginStageAnimationLabel ? beginStageAnimationLabel->gameObject() : nullptr)
         if (engine::GameObject* caption = label->parent()) caption->SetActive(false);
-    if (bottomBar) bottomBar->SetActive(false);
-    if (topBar) topBar->SetActive(false);
+    ShowBars(false);
     play::ShowBottomToast(screen_texts::TextWith("toastLevelUnavailable", std::to_string(gameLevels)));
     StartCoroutine(LeaveAfterToast());
 }
@@ -196,8 +200,7 @@ void GameSceneManager::PlayOpeningAnimation() {
 
 void GameSceneManager::LoadGameScene() {
     if (boardDrawn_) return;
-    if (bottomBar) bottomBar->SetActive(true);
-    if (topBar) topBar->SetActive(true);
+    ShowBars(true);
     if (engine::GameObject* bar = engine::GameObject::Find("CircleBarAnimation"))
         progressAnimationBar = bar->GetComponent<engine::Image>();
     gameStatus = GameStatus::Normal;
@@ -357,18 +360,22 @@ void GameSceneManager::ShowPairRemoved(const PlayEvent& event) {
     engine::GameObject* firstView = first->tileView();
     const engine::Vec3 burst = firstView ? firstView->position() : first->cellCentre();
     const engine::Vec3 between = (first->cellCentre() + second->cellCentre()) * 0.5f;
-    for (LiveBlockInfo* tile : {first, second}) {
-        if (engine::GameObject* view = tile->tileView()) {
-            removal_feel::PopAway(*view);
-            effects_.emplace_back(view);
-        }
-        tile->BlockDestroy(removal_feel::kPopSeconds);
-    }
+    for (LiveBlockInfo* tile : {first, second}) PopTile(*tile);
     drawAnimationLine(event.path);
     if (firstView != nullptr) ExplosionAt(burst);
     removal_feel::FloatScore(between, CellWidth());
     BoardChanged();
     UpdateGameUI();
+}
+
+// The cell is empty at once; its view pops and goes when the pop is over,
+// and the win popup waits for it.
+void GameSceneManager::PopTile(LiveBlockInfo& tile) {
+    if (engine::GameObject* view = tile.tileView()) {
+        removal_feel::PopAway(*view);
+        effects_.emplace_back(view);
+    }
+    tile.BlockDestroy(removal_feel::kPopSeconds);
 }
 
 // --- the rule on the live board ----------------------------------------------------

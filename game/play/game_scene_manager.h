@@ -12,8 +12,9 @@
 //   Awake    reads the bars' edges, InitGameData.
 //   Start    hides the bars and plays the opening caption; its end calls
 //            LoadGameScene, which shows the bars and draws the tiles.
-//   Update   CheckGameStatus, keys, then (only while play runs) one tap;
-//            then the session's Tick: the clock and the pair steps due.
+//   Update   a new layout when the view has changed, CheckGameStatus, keys,
+//            then (only while play runs) one tap; then the session's Tick:
+//            the clock and the pair steps due.
 
 #include <array>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "game/play/game_scene_ads.h"
 #include "game/play/live_block_info.h"
 #include "game/popup/game_status_owner.h"
+#include "game/shell/level_map_tables.h"
 #include "logic/board.h"
 #include "logic/camera_view.h"
 #include "logic/play_session.h"
@@ -61,7 +63,7 @@ public:
     // The ads code, on this same object (content wires it); null: no ads.
     GameSceneAds* ads = nullptr;
     // The level selection's last level: its win offers no next level.
-    static constexpr int kLastLevel = 90;
+    static constexpr int kLastLevel = LevelMap::kLevels;
     // Where a level that cannot be produced sends the player.
     std::string fallbackSceneName = "LevelScene";
 
@@ -88,7 +90,6 @@ public:
     // False when the level's board could not be produced (the scene then
     // leaves for fallbackSceneName with a toast).
     bool boardReady() const { return boardReady_; }
-    bool levelEnded() const { return session_.ended(); }
 
     void SetGameStatus(GameStatus status) override { gameStatus = status; }
 
@@ -175,16 +176,23 @@ private:
     void Show(const PlayEvents& events);
     void ShowPairRemoved(const PlayEvent& event);
     void ShowBombedTile(GridPoint point);
+    void PopTile(LiveBlockInfo& tile);
     void UseProp(GamePropStatus prop);
     void OpenResultPopup(const engine::Template& source, bool win);
     engine::Coroutine OpenWinPopupAfterEffects();
     float CellWidth() const;
     void ShowGameScenePopup(engine::GameObject* popup);
     void LeaveUnplayableLevel();
+    void ShowBars(bool shown);
     engine::Coroutine LeaveAfterToast();
     void ApplyCameraView();
     // The bars' edges in world units, read from their laid-out canvases.
     void ReadBarMargins();
+    // Takes the current view as the one the board is laid out for, and the
+    // layout view that fits `board` in it between the bars.
+    void FitLayoutView(const MapInfo& board);
+    // The cells of `board` placed in the layout view.
+    BlockRows LaidOutCells(const MapInfo& board) const;
     // Lays the board out for the current view: cell rectangles (and so the
     // taps' hit-testing and the lines), tile positions and sizes, the
     // keyboard highlight. The same rule as at the start of a level.

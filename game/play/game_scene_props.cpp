@@ -1,28 +1,19 @@
 // The three props: reshuffle, automatic match and the bomb.
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/resources.h"
-#include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/play/game_scene_manager.h"
-#include "game/play/removal_feel.h"
 #include "game/play/shell_services.h"
 #include "game/popup/show_popup_object.h"
 
 namespace PZMGame {
-
-namespace {
-
-constexpr float kBombPulsePeriod = 0.6f;  // seconds per beat: livelier than the stuck board's cue
-constexpr float kBombPulseDepth = 0.12f;  // share of the button's size
-
-}  // namespace
 
 // A prop press; the session says whether it acted or has run out.
 void GameSceneManager::UseProp(GamePropStatus prop) {
@@ -43,30 +34,12 @@ void GameSceneManager::UseBomb() {
     UseProp(GamePropStatus::GamePropBomb);
 }
 
-// An armed bomb changes nothing on the board until a tile is tapped, so its
-// button beats quickly to say that the next tap drops it.
-void GameSceneManager::UpdateBombCue() {
-    engine::GameObject* button = useBombBtnObject.Get();
-    if (button == nullptr) return;
-    if (gamePropStatus != GamePropStatus::GamePropBomb) {
-        button->localScale = {1, 1, 1};
-        return;
-    }
-    const float phase = (engine::Time::time() - bombArmedSince_) / kBombPulsePeriod;
-    const float scale = 1 + kBombPulseDepth * 0.5f * (1 - std::cos(phase * 2 * engine::mathf::kPi));
-    button->localScale = {scale, scale, 1};
-}
-
 void GameSceneManager::ShowBombedTile(GridPoint point) {
     LiveBlockInfo* cell = cellAt(point);
     if (cell == nullptr) return;
     engine::GameObject* view = cell->tileView();
     ExplosionAt(view ? view->position() : cell->cellCentre());
-    if (view != nullptr) {
-        removal_feel::PopAway(*view);
-        effects_.emplace_back(view);
-    }
-    cell->BlockDestroy(removal_feel::kPopSeconds);
+    PopTile(*cell);
 }
 
 void GameSceneManager::UpdateBottomToolsBar(engine::GameObject* toolsObject, int showNum) {

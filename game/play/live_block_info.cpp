@@ -29,6 +29,11 @@ engine::SpriteRenderer* AddSpriteChild(engine::GameObject& parent, const std::st
 
 }  // namespace
 
+void ReturnToRestScale(engine::GameObject& view) {
+    if (const auto* rest = view.GetComponent<TileRestScale>())
+        view.localScale = {rest->value, rest->value, view.localScale.z};
+}
+
 std::string LiveBlockInfo::AnimalSpritePath(const std::string& animal) {
     return "Images/Icons/Game/Animals/" + animal + "/VRBEyesOpen";
 }
@@ -57,13 +62,21 @@ void LiveBlockInfo::fillTexture() {
     engine::GameObject* view = engine::CreateObject(base::Format("spirte{0}{1}", blockIndex.x, blockIndex.y));
     tileObject = view;
     auto* background = view->AddComponent<engine::SpriteRenderer>();
-    view->SetPosition(cellCentre());
     background->sprite = engine::Resources::LoadSprite(kTileSprite);
     background->color = kTileColor;
     background->sortingOrder = 0;
-    const float scale = TileScale();
-    view->localScale = {scale, scale, 1};
+    view->AddComponent<TileRestScale>();
+    FitView();
     AddSpriteChild(*view, kAnimalChild, AnimalSpritePath(animationName.value_or("")), 1);
+}
+
+void LiveBlockInfo::FitView() {
+    engine::GameObject* view = tileView();
+    if (view == nullptr) return;
+    view->SetPosition(cellCentre());
+    const float scale = TileScale();
+    view->localScale = {scale, scale, view->localScale.z};
+    if (auto* rest = view->GetComponent<TileRestScale>()) rest->value = scale;
 }
 
 void LiveBlockInfo::UpdateTexture() {
@@ -98,12 +111,15 @@ void LiveBlockInfo::ShowSelection(bool animation, std::function<void()> callBack
     const float base = TileScale();
     const engine::Vec3 rest{base, base, view->localScale.z};
     const engine::Vec3 pressed{0.75f * base, 0.75f * base, view->localScale.z};
-    engine::TweenSequence pulse = engine::TweenSequence::Create();
-    pulse.Append(engine::Tween::Scale(view, pressed, 0.14f))
+    engine::TweenSequence::Create()
+        .Append(engine::Tween::Scale(view, pressed, 0.14f))
         .AppendInterval(0.1f)
         .Append(engine::Tween::Scale(view, rest, 0.14f))
-        .SetLink(view);
-    if (callBack) pulse.OnComplete(std::move(callBack));
+        .SetLink(view)
+        .OnComplete([target = engine::ObjectRef(view), callBack = std::move(callBack)] {
+            if (engine::GameObject* live = target.Get()) ReturnToRestScale(*live);
+            if (callBack) callBack();
+        });
 }
 
 void LiveBlockInfo::BlockDestroy(float delay) {

@@ -9,12 +9,24 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/tween.h"
 #include "logic/board.h"
 
 namespace PZMGame {
+
+// The scale a tile view rests at, kept on the view itself: a pulse ends by
+// returning to it, so a board laid out again mid-pulse (a resized window)
+// leaves the tile at its new size, not the one the pulse started from.
+class TileRestScale : public engine::Component {
+public:
+    float value = 1;
+};
+
+// Puts the view back at its TileRestScale (the last step of every pulse).
+void ReturnToRestScale(engine::GameObject& view);
 
 class LiveBlockInfo : public BlockInfo {
 public:
@@ -30,6 +42,8 @@ public:
 
     // Creates the view (tile cells only).
     void fillTexture();
+    // Places and sizes the view on the cell's rectangle (its rest scale too).
+    void FitView();
     // Shows the current animal on the existing view (after a reshuffle).
     void UpdateTexture();
     // Flips the selection and shows it (ShowSelection).

@@ -7,12 +7,14 @@
 #include "engine/core/resources.h"
 #include "engine/core/tween.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/play/live_block_info.h"
 
 namespace PZMGame::removal_feel {
 
 namespace {
 
 constexpr int kScoreSortingOrder = 7;  // over the line (5) and the bursts (6)
+constexpr float kAnswerSwellSeconds = 0.08f;  // the pairing tap's swell, quick; the rest settles
 
 // Every renderer of a view with the alpha it had, so a fade keeps the
 // tile's own translucency.
@@ -37,11 +39,14 @@ struct Fade {
 void AnswerPulse(engine::GameObject& view, float restScale) {
     const float z = view.localScale.z;
     engine::TweenSequence::Create()
-        .Append(engine::Tween::Scale(&view, {restScale * 1.18f, restScale * 1.18f, z}, 0.08f)
+        .Append(engine::Tween::Scale(&view, {restScale * 1.18f, restScale * 1.18f, z}, kAnswerSwellSeconds)
                     .SetEase(engine::Ease::OutQuad))
-        .Append(engine::Tween::Scale(&view, {restScale, restScale, z}, kAnswerSeconds - 0.08f)
+        .Append(engine::Tween::Scale(&view, {restScale, restScale, z}, kAnswerSeconds - kAnswerSwellSeconds)
                     .SetEase(engine::Ease::OutBack))
-        .SetLink(&view);
+        .SetLink(&view)
+        .OnComplete([target = engine::ObjectRef(&view)] {
+            if (engine::GameObject* live = target.Get()) ReturnToRestScale(*live);
+        });
 }
 
 void PopAway(engine::GameObject& view) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/common/play_audio_clip.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
 #include "game/shell/scene_transition_animation.h"
 #include "game/shell/stage_opening.h"
@@ -14,11 +14,11 @@ void PlaySound(std::string_view name, engine::GameObject* caller) {
 }
 
 std::string LocalText(std::string_view key) {
-    return PZMData::localStringByKey(key);
+    return screen_texts::Text(key);
 }
 
 void ShowBottomToast(const std::string& message) {
-    SSTools::ShowMessage(message, SSTools::Position::bottom, SSTools::Time::oneSecond);
+    SSTools::ShowBottomToast(message);
 }
 
 void LoadLevel(const std::string& sceneName) {

@@ -46,8 +46,8 @@ void GamePopStatus::RevealStar(engine::GameObject& star, int number) {
     star.localScale = {0, 0, 1};
     engine::TweenSequence::Create()
         .AppendInterval(kFirstStarDelay + kStarGap * static_cast<float>(number - 1))
-        .Append(engine::Tween::Scale(&star, {1.25f, 1.25f, 1}, 0.16f).SetEase(engine::Ease::OutQuad))
-        .Append(engine::Tween::Scale(&star, {1, 1, 1}, 0.1f).SetEase(engine::Ease::InOutQuad))
+        .Append(engine::Tween::Scale(&star, {1.25f, 1.25f, 1}, kStarSwellSeconds).SetEase(engine::Ease::OutQuad))
+        .Append(engine::Tween::Scale(&star, {1, 1, 1}, kStarSettleSeconds).SetEase(engine::Ease::InOutQuad))
         .SetLink(&star);
 }
 

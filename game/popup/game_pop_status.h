@@ -29,10 +29,14 @@ public:
     static constexpr const char* kStarEarned = "Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Yellow";
     static constexpr const char* kStarMissed = "Images/Icons/Icons/Stars/Basic/VRBStar-(Soft)Gray";
     // The stars' entrance: the first after the popup has grown, then one
-    // every kStarGap; the last is in place after kStarsShownAfter seconds.
+    // every kStarGap, each swelling past its size and settling; the last is
+    // in place after kStarsShownAfter seconds.
     static constexpr float kFirstStarDelay = 0.3f;
     static constexpr float kStarGap = 0.2f;
-    static constexpr float kStarsShownAfter = kFirstStarDelay + 2 * kStarGap + 0.26f;
+    static constexpr float kStarSwellSeconds = 0.16f;
+    static constexpr float kStarSettleSeconds = 0.1f;
+    static constexpr float kStarsShownAfter =
+        kFirstStarDelay + 2 * kStarGap + kStarSwellSeconds + kStarSettleSeconds;
 
     void RestartGame();
     void NextLevel();

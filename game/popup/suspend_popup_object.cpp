@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "engine/ui/label.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
 
@@ -15,8 +15,8 @@ void SuspendPopupObject::Start() {
     if (engine::Label* label = suspendBgNumLabel.Get()) label->text = text;
     if (engine::Label* label = suspendNumLabel.Get()) label->text = text;
     prefs.SetInt(PreferenceKeys::kGameSuspendNum, count + 1);
-    if (engine::Label* label = titleLabel.Get()) label->text = PZMData::localStringByKey("pause");
-    if (engine::Label* label = continueLabel.Get()) label->text = PZMData::localStringByKey("continue");
+    if (engine::Label* label = titleLabel.Get()) label->text = screen_texts::Text("pause");
+    if (engine::Label* label = continueLabel.Get()) label->text = screen_texts::Text("continue");
 }
 
 }  // namespace PZMGame

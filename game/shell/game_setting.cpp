@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "game/shell/audio_volume.h"
 #include "game/shell/btn_music.h"
 #include "game/shell/sprite_switch.h"
@@ -24,7 +24,7 @@ T* Widget(const engine::ObjectRef& holder) {
 }
 
 void Caption(const engine::Ref<engine::Label>& label, const char* key) {
-    if (engine::Label* l = label.Get()) l->text = PZMData::localStringByKey(key);
+    if (engine::Label* l = label.Get()) l->text = screen_texts::Text(key);
 }
 
 }  // namespace

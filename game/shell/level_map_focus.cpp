@@ -75,7 +75,7 @@ void LevelMapFocus::FocusOn(int level) {
     if (scroll == nullptr || !scroll->content) return;
     engine::GameObject* button = engine::GameObject::Find("btn" + std::to_string(level));
     engine::RectTransform* content = scroll->content.Get();
-    engine::RectTransform* view = scroll->viewport ? scroll->viewport.Get() : scroll->GetComponent<engine::RectTransform>();
+    engine::RectTransform* view = View();
     if (button == nullptr || view == nullptr) return;
     // Measured in the viewport's space, where the content may be scaled.
     const engine::GameObject& co = *content->gameObject();

@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/common/pzm_data.h"
+#include "game/common/screen_texts.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
 
@@ -22,10 +22,10 @@ void PlayPopupObject::Start() {
     TintStars();
     if (engine::GameObject* title = gameObject()->FindChild(kTitlePath))
         if (auto* label = title->GetComponent<engine::Label>())
-            label->text = base::Format(PZMData::localStringByKey("levelInfo"), gameLevels);
+            label->text = base::Format(screen_texts::Text("levelInfo"), gameLevels);
     PlayerPrefs().SetInt(PreferenceKeys::kCurrentGameLevel, gameLevels);
     FillGoals();
-    if (engine::Label* caption = playText.Get()) caption->text = PZMData::localStringByKey("play");
+    if (engine::Label* caption = playText.Get()) caption->text = screen_texts::Text("play");
 }
 
 void PlayPopupObject::TintStars() const {

@@ -31,7 +31,7 @@ void PlayPopupScript::OpenPlayPopup() {
         // Without a board there is nothing to show or play; say so instead
         // of opening an empty popup that would lead to an empty game.
         base::DebugLog("play popup: level " + std::to_string(gameLevels) + " has no board");
-        SSTools::ShowMessage(screen_texts::Text("toastLevelLoadFailed"), SSTools::Position::bottom, SSTools::Time::oneSecond);
+        SSTools::ShowBottomToast(screen_texts::Text("toastLevelLoadFailed"));
         return;
     }
     engine::GameObject* popup = engine::Instantiate(showPopupPrefab);

@@ -119,8 +119,7 @@ GameObject* ShowStandInAd(AdKind kind, const std::string& receiver, float second
     Text(Centred(panel, "Title", {0, 440}, {820, 90}), caption("adTitle"), 62, kInk, true);
     Text(Centred(panel, "Kind", {0, 350}, {820, 70}),
          caption(kind == AdKind::Rewarded ? "adRewarded" : "adInterstitial"), 44, kMuted, false);
-    Text(Centred(panel, "Note", {0, 230}, {820, 130}),
-         "Not a real advertisement: the desktop build has no ad network.", 36, kMuted, false);
+    Text(Centred(panel, "Note", {0, 230}, {820, 130}), caption("adNote"), 36, kMuted, false);
 
     auto* overlay = root->AddComponent<StandInAdOverlay>();
     overlay->kind = kind;

@@ -23,6 +23,7 @@
 #include "logic/game_data_manager.h"
 #include "logic/game_environment.h"
 #include "logic/preference_keys.h"
+#include "tests/base/kept_aside.h"
 #include "tests/base/temp_folder.h"
 #include "tests/crash/crash_generation.h"
 
@@ -149,12 +150,6 @@ std::map<std::string, int> Generations(const fs::path& data, int begun) {
     return found;
 }
 
-bool AnyFileKeptAside(const fs::path& data) {
-    for (const auto& entry : fs::directory_iterator(data))
-        if (entry.path().filename().string().find(".corrupt") != std::string::npos) return true;
-    return false;
-}
-
 TEST(CrashSafety, AKilledWriterLeavesEveryFileWholeAndOldOrNew) {
     base::testing::TempFolder data;
     const unsigned seed = std::random_device{}();
@@ -183,7 +178,7 @@ TEST(CrashSafety, AKilledWriterLeavesEveryFileWholeAndOldOrNew) {
                 EXPECT_GE(g, before[file]) << file << " went back";
             }
         }
-        EXPECT_FALSE(AnyFileKeptAside(data.path()));
+        EXPECT_EQ(base::testing::FilesKeptAside(data.path()), std::vector<std::string>{});
         if (HasFailure()) break;
         before = now;
         ++survived;

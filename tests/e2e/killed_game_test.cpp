@@ -21,6 +21,7 @@
 #include "base/key_value_store.h"
 #include "logic/game_data_manager.h"
 #include "logic/game_environment.h"
+#include "tests/base/kept_aside.h"
 #include "tests/base/temp_folder.h"
 #include "tests/e2e/board_solver.h"
 
@@ -60,8 +61,7 @@ std::vector<int> StarsAfterKill(const fs::path& data) {
         const auto bytes = base::ReadFileBytes(data / name);
         if (bytes && !base::KeyValueStore::Decode(*bytes, values)) ADD_FAILURE() << name << " does not decode";
     }
-    for (const auto& entry : fs::directory_iterator(data))
-        EXPECT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos) << entry.path();
+    EXPECT_EQ(base::testing::FilesKeptAside(data), std::vector<std::string>{});
     return stars;
 }
 

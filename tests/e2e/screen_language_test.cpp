@@ -1,9 +1,10 @@
 // Every screen in the player's language, read from the state dumps of the
 // real binary: in English no label, toast or popup shows a Chinese character
 // (the nickname the server chose aside), and in Traditional Chinese none
-// shows a Simplified-only one.
+// shows a Simplified-only one nor a sentence left in English.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ bool IsChinese(char32_t cp) {
 // those the game's texts use.
 const std::u32string kSimplifiedOnly = CodePoints("关设戏简难续开时间图动弹观视频领锁过击册协议隐爱谢当数暂无广励载败"
                                                   "户离进储这网络获奖闭");
+
+// Two Latin words in a row once the markup is gone: English left in a
+// Chinese screen ("PZM" or "1.0.0" alone are fine there).
+bool HasEnglishWords(const std::string& text) {
+    static const std::regex markup("<[^>]*>");
+    static const std::regex twoWords("[A-Za-z]{2,}[ ,.:;!?]+[A-Za-z]{2,}");
+    return std::regex_search(std::regex_replace(text, markup, " "), twoWords);
+}
 
 // Every text a dump shows: labels (path -> text, the nickname's label left
 // out) and toasts, each with where it was seen.
@@ -122,10 +131,14 @@ TEST_F(ScreenLanguage, EnglishShowsNoChineseOnAnyScreenAndTraditionalNoSimplifie
     ASSERT_EQ(traditional.size(), 16u);
     EXPECT_EQ(traditional[10]["labels"].value("GameCanvas/TopBar/LevelPill/Text", std::string()),
               "<#FFFFFF>關卡:</color><#F6FF9C>1</color>");
+    EXPECT_EQ(traditional[2]["labels"].value("StandInAd/Panel/Note", std::string()),
+              "這不是真正的廣告：桌面版沒有廣告網絡。");
     for (size_t i = 0; i < traditional.size(); ++i)
-        for (const auto& [where, text] : ShownTexts(traditional[i], "dump " + std::to_string(i)))
+        for (const auto& [where, text] : ShownTexts(traditional[i], "dump " + std::to_string(i))) {
             for (char32_t cp : CodePoints(text))
                 EXPECT_EQ(kSimplifiedOnly.find(cp), std::u32string::npos) << where << ": " << text;
+            EXPECT_FALSE(HasEnglishWords(text)) << where << ": " << text;
+        }
 }
 
 }  // namespace

@@ -78,6 +78,21 @@ TEST_P(ServerCrash, AKillUnderLoadLosesNoAnsweredWrite) {
     EXPECT_GT(views.size(), 0u);
 }
 
+// The database restarts under a running server: the calls that find their
+// connection gone fail, the connection is opened again, and serving goes on.
+class DatabaseRestart : public ServerTest {};
+
+TEST_P(DatabaseRestart, TheServerServesAgainOnceItsDatabaseIsBack) {
+    const std::string user = Register("before-the-restart");
+    ASSERT_TRUE(net::testing::RestartPostgres());
+    bool served = false;
+    for (int attempt = 0; attempt < 50 && !served; ++attempt)
+        served = Send(Signed("appuser", AppUser("after-the-restart"))).status == 200;
+    EXPECT_TRUE(served);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(ShowAds(user, "2"), i == 0 ? "1" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, DatabaseRestart, ::testing::Values(Store::Postgres), StoreName);
 INSTANTIATE_TEST_SUITE_P(Stores, ServerCrash, ::testing::Values(Store::Sqlite, Store::Postgres), StoreName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/play/game_scene_manager.h"
 #include "logic/game_data.h"
 #include "logic/game_data_manager.h"
+#include "tests/base/kept_aside.h"
 
 namespace soak {
 using namespace PZMGame;
@@ -79,9 +80,8 @@ void Invariants::CheckSaves(int wonLevel, std::vector<std::string>& faults) {
             faults.push_back("level " + std::to_string(level) + " has " + std::to_string(now.stars) + " stars");
         results_[level] = now;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(data_))
-        if (entry.path().filename().string().find(".corrupt") != std::string::npos)
-            faults.push_back("a damaged file was kept aside: " + entry.path().filename().string());
+    for (const std::string& name : base::testing::FilesKeptAside(data_))
+        faults.push_back("a damaged file was kept aside: " + name);
 }
 
 int Invariants::levelsWon() const {

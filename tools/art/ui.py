@@ -343,7 +343,7 @@ def rays(size=600, count=16):
     return D.finish(img, size, size)
 
 
-def toast_panel(w=720, h=120):
+def toast_panel(w=920, h=120):
     s = D.SS
     img = D.canvas(w, h)
     box = (6 * s, 6 * s, (w - 6) * s, (h - 10) * s)

@@ -74,8 +74,10 @@ std::vector<int> OurCores() {
 
 std::string CoreList(const std::vector<int>& cores, std::size_t from, std::size_t count) {
     std::string list;
-    for (std::size_t i = from; i < from + count && i < cores.size(); ++i)
-        list += (list.empty() ? "" : ",") + std::to_string(cores[i]);
+    for (std::size_t i = from; i < from + count && i < cores.size(); ++i) {
+        if (!list.empty()) list += ',';
+        list += std::to_string(cores[i]);
+    }
     return list;
 }
 

@@ -1,5 +1,6 @@
 // Play in the real game scene: pairing, the pair step's timing, removal,
 // failed pairs, double taps, the end of a level, pause.
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"
@@ -479,6 +480,35 @@ TEST(BoardRelayout, AResizedLevelIsLaidOutAsOneStartedAtTheNewSize) {
         ASSERT_TRUE(GameDataManager::UpdateMapInfo(board));
         ASSERT_TRUE(fresh.StartLevel(kLevel));
         ExpectSameLayout(resized, LayoutOf(fresh));
+    }
+}
+
+// A tile whose pulse is still running when the window changes (the pick's
+// pulse, the answer of a second tap) comes to rest at the new tile size.
+TEST(BoardRelayout, ATilePulsingThroughAResizeRestsAtTheNewSize) {
+    GameSceneHarness game(540, 960);
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.StartLevel(30));
+    const auto tiles = game.LiveTiles();
+    const GridPoint first = tiles.front()->blockIndex;
+    const auto other = std::find_if(tiles.begin(), tiles.end(), [&](const LiveBlockInfo* tile) {
+        return tile->animationName != tiles.front()->animationName;
+    });
+    ASSERT_NE(other, tiles.end());
+    const GridPoint second = (*other)->blockIndex;
+    const struct {
+        GridPoint tap;
+        int width, height;
+    } steps[] = {{first, 1536, 2048}, {second, 1400, 900}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.width) + "x" + std::to_string(step.height));
+        game.TapCell(step.tap);
+        game.Frames(3);  // mid-pulse
+        ASSERT_TRUE(game.Resize(step.width, step.height));
+        game.Wait(0.6f);
+        for (const LiveBlockInfo* tile : game.LiveTiles())
+            EXPECT_NEAR(tile->tileView()->localScale.x, tile->TileScale(), 1e-4f)
+                << tile->blockIndex.x << "," << tile->blockIndex.y;
     }
 }
 

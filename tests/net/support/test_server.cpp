@@ -68,14 +68,25 @@ void TestServer::Kill() {
     process_.reset();
 }
 
-std::string PostgresDatabase(std::string& why) {
+namespace {
+server::PostgresCluster* SharedCluster(std::string& why) {
     static std::string startError;
-    static const std::unique_ptr<server::PostgresCluster> cluster = server::PostgresCluster::Start(startError);
-    if (!cluster) {
-        why = startError;
-        return {};
-    }
-    return cluster->CreateDatabase(why);
+    static const std::unique_ptr<server::PostgresCluster> cluster =
+        server::PostgresCluster::Start(startError);
+    if (!cluster) why = startError;
+    return cluster.get();
+}
+}  // namespace
+
+std::string PostgresDatabase(std::string& why) {
+    server::PostgresCluster* cluster = SharedCluster(why);
+    return cluster ? cluster->CreateDatabase(why) : std::string();
+}
+
+bool RestartPostgres() {
+    std::string why;
+    server::PostgresCluster* cluster = SharedCluster(why);
+    return cluster && cluster->Restart();
 }
 
 std::vector<std::vector<std::string>> QueryRows(const std::string& database, const std::string& sql) {

@@ -51,6 +51,8 @@ private:
 // process (and stopped when it ends); empty with `why` when PostgreSQL
 // cannot be had here.
 std::string PostgresDatabase(std::string& why);
+// Restarts that cluster (false if there is none or it did not come back).
+bool RestartPostgres();
 
 // The rows of a query against --db's store (a SQLite file or a PostgreSQL
 // URI), each column as text.

@@ -1,0 +1,73 @@
+// Short texts read at a glance: each sits on one line of its box in every
+// language (a word left alone on a second line looks broken).
+#include <gtest/gtest.h>
+
+#include "content/game_scene.h"
+#include "content/shell_popups.h"
+#include "engine/core/templates.h"
+#include "engine/ui/label.h"
+#include "game/common/screen_texts.h"
+#include "game/common/ss_tools.h"
+#include "tests/game/shell/scene_fixture.h"
+
+namespace {
+
+class TextFitTest : public shelltest::SceneTest {};
+
+constexpr const char* kLanguages[] = {"zh_cn", "zh_hk", "en"};
+
+// Every toast the game shows, the longest level number included.
+TEST_F(TextFitTest, EveryToastOfTheGameFitsOnOneLineInEachLanguage) {
+    const char* const keys[] = {"toastAdPacing",          "toastNoRewardedAd",  "toastNoInterstitialAd", "toastNoAd",
+                                "toastLevelUnavailable", "toastLevelLoadFailed", "toastProgressNotSaved"};
+    for (const char* language : kLanguages) {
+        SetDeviceLanguage(language);
+        for (const char* key : keys) {
+            const std::string text = screen_texts::TextWith(key, "90");
+            SSTools::ShowMessage(text, SSTools::Position::bottom, SSTools::Time::oneSecond);
+            engine::GameObject* copy = nullptr;
+            engine::ForEachObject([&](engine::GameObject& o) {
+                if (o.parent() == nullptr && o.name == "Message") copy = &o;
+            });
+            ASSERT_NE(copy, nullptr);
+            const auto* label = SSTools::MessageLabelObject(copy)->GetComponent<engine::Label>();
+            ASSERT_EQ(label->text, text);
+            ASSERT_GT(label->preferredSize().x, 0) << "no font";
+            EXPECT_EQ(label->lineCount(), 1) << language << " " << key << ": " << text;
+            engine::DestroyImmediate(copy);
+        }
+    }
+}
+
+// The shop's one-line offer above its three props.
+TEST_F(TextFitTest, TheShopsOfferFitsOnOneLineInEachLanguage) {
+    for (const char* language : kLanguages) {
+        SetDeviceLanguage(language);
+        engine::GameObject* shop = engine::Instantiate(engine::Templates::Get(content::kShopPopup));
+        ASSERT_NE(shop, nullptr);
+        const auto* body = shop->FindChild("Body")->GetComponent<engine::Label>();
+        ASSERT_GT(body->preferredSize().x, 0) << "no font";
+        EXPECT_EQ(body->lineCount(), 1) << language << ": " << body->text;
+        engine::DestroyImmediate(shop);
+    }
+}
+
+// The exchange popup's offer for each prop. The Chinese offers are one run of
+// characters, so a second line would cut a prop's name in two.
+TEST_F(TextFitTest, TheExchangeOfferKeepsEachChinesePropNameOnOneLine) {
+    using PZMGame::GamePropStatus;
+    for (const char* language : {"zh_cn", "zh_hk"}) {
+        SetDeviceLanguage(language);
+        for (GamePropStatus prop : {GamePropStatus::GamePropRefreshMap, GamePropStatus::GamePropAutoConnect,
+                                    GamePropStatus::GamePropBomb}) {
+            engine::GameObject* popup = engine::Instantiate(engine::Templates::Get(PZMGame::game_scene::kExchangePopup));
+            ASSERT_NE(popup, nullptr);
+            auto* notice = popup->FindChild("NoticeLabel")->GetComponent<engine::Label>();
+            notice->text = screen_texts::ExchangeOffer(prop);
+            EXPECT_EQ(notice->lineCount(), 1) << language << ": " << notice->text;
+            engine::DestroyImmediate(popup);
+        }
+    }
+}
+
+}  // namespace

@@ -9,6 +9,10 @@
 
 namespace engine::sdl {
 
+void SdlImageCodec::EndDecodingThread() {
+    SDL_TLSCleanup();
+}
+
 std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
     SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
     if (file == nullptr) return std::nullopt;  // not there: the caller tries another name

@@ -38,7 +38,11 @@ binfmt=/proc/sys/fs/binfmt_misc
 arm64_programs_run() { grep -qx enabled "$binfmt/qemu-aarch64" 2>/dev/null; }
 if ! arm64_programs_run; then
     [ -e "$binfmt/register" ] || "${as_root[@]}" mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null || true
-    "${as_root[@]}" update-binfmts --enable qemu-aarch64 2>/dev/null || true
+    if [ -e "$binfmt/qemu-aarch64" ]; then  # registered but switched off
+        echo 1 | "${as_root[@]}" tee "$binfmt/qemu-aarch64" >/dev/null 2>&1 || true
+    else
+        "${as_root[@]}" update-binfmts --enable qemu-aarch64 2>/dev/null || true
+    fi
 fi
 if ! arm64_programs_run; then
     echo "warning: arm64 programs cannot be started directly here (no binfmt_misc);" \

@@ -27,6 +27,9 @@ public:
     // for any other file (or none), which Decode may still read. Decode must
     // be safe to run on several threads at once.
     virtual std::optional<PictureSize> PngSize(const std::string& filePath) = 0;
+    // A thread that decoded is about to end: the codec lets go of what it
+    // keeps per thread.
+    virtual void DecodingThreadEnds() {}
     virtual bool EncodePng(const PixelImage& image, const std::string& filePath) = 0;
 };
 

@@ -60,6 +60,9 @@ std::optional<PictureSize> SdlImageCodec::PngSize(const std::string& filePath) {
     return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+// SDL keeps an error message per thread, freed only for threads SDL started.
+void SdlImageCodec::DecodingThreadEnds() { SDL_TLSCleanup(); }
+
 bool SdlImageCodec::EncodePng(const PixelImage& image, const std::string& filePath) {
     if (image.empty()) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

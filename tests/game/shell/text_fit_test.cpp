@@ -39,16 +39,23 @@ TEST_F(TextFitTest, EveryToastOfTheGameFitsOnOneLineInEachLanguage) {
     }
 }
 
-// The shop's one-line offer above its three props.
-TEST_F(TextFitTest, TheShopsOfferFitsOnOneLineInEachLanguage) {
+// The one-line texts of the shell's popups: the shop's offer above its
+// props and the locked notice's reason.
+TEST_F(TextFitTest, OneLineTextsOfThePopupsFitInEachLanguage) {
+    const struct {
+        const char* popup;
+        const char* label;
+    } texts[] = {{content::kShopPopup, "Body"}, {content::kLockedPopup, "Body"}};
     for (const char* language : kLanguages) {
         SetDeviceLanguage(language);
-        engine::GameObject* shop = engine::Instantiate(engine::Templates::Get(content::kShopPopup));
-        ASSERT_NE(shop, nullptr);
-        const auto* body = shop->FindChild("Body")->GetComponent<engine::Label>();
-        ASSERT_GT(body->preferredSize().x, 0) << "no font";
-        EXPECT_EQ(body->lineCount(), 1) << language << ": " << body->text;
-        engine::DestroyImmediate(shop);
+        for (const auto& text : texts) {
+            engine::GameObject* popup = engine::Instantiate(engine::Templates::Get(text.popup));
+            ASSERT_NE(popup, nullptr) << text.popup;
+            const auto* label = popup->FindChild(text.label)->GetComponent<engine::Label>();
+            ASSERT_GT(label->preferredSize().x, 0) << "no font";
+            EXPECT_EQ(label->lineCount(), 1) << language << " " << text.popup << ": " << label->text;
+            engine::DestroyImmediate(popup);
+        }
     }
 }
 

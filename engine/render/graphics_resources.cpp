@@ -24,7 +24,11 @@ std::optional<PixelImage> DecodeWithInstalledCodec(const std::string& file) {
 // another, before its first frame.
 std::shared_ptr<Texture> StartDecodingPng(const std::string& path, const std::string& file, PictureSize size) {
     auto decoding = std::make_shared<std::future<std::optional<PixelImage>>>(
-        std::async(std::launch::async, [codec = SharedImageCodec(), file] { return codec->Decode(file); }));
+        std::async(std::launch::async, [codec = SharedImageCodec(), file] {
+            std::optional<PixelImage> pixels = codec->Decode(file);
+            codec->WorkerThreadEnds();
+            return pixels;
+        }));
     return Texture::Unread(size.width, size.height, path, [decoding, file]() -> std::optional<PixelImage> {
         if (decoding->valid()) return decoding->get();
         return DecodeWithInstalledCodec(file);  // read again after the device took its copy

@@ -9,6 +9,10 @@
 
 namespace engine::sdl {
 
+// SDL keeps an error message per thread (a broken PNG sets one) and frees it
+// only for threads it started itself.
+void SdlImageCodec::WorkerThreadEnds() { SDL_TLSCleanup(); }
+
 std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
     SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
     if (file == nullptr) return std::nullopt;  // not there: the caller tries another name

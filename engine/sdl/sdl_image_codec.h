@@ -10,6 +10,7 @@ public:
     std::optional<PixelImage> Decode(const std::string& filePath) override;
     std::optional<PictureSize> PngSize(const std::string& filePath) override;
     bool EncodePng(const PixelImage& image, const std::string& filePath) override;
+    void WorkerThreadEnds() override;
 };
 
 }  // namespace engine::sdl

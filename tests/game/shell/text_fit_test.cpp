@@ -5,6 +5,7 @@
 #include "content/game_scene.h"
 #include "content/shell_popups.h"
 #include "engine/core/templates.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/label.h"
 #include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
@@ -74,6 +75,38 @@ TEST_F(TextFitTest, TheExchangeOfferKeepsEachChinesePropNameOnOneLine) {
             EXPECT_EQ(notice->lineCount(), 1) << language << ": " << notice->text;
             engine::DestroyImmediate(popup);
         }
+    }
+}
+
+// Every text of every popup stays inside the popup's panel, clear of its
+// rim: a caption on the rim reads as cut off.
+TEST_F(TextFitTest, EveryTextOfAPopupStaysInsideItsPanel) {
+    constexpr float kRim = 36;  // the panels' border and shadow, in canvas units
+    const char* const popups[] = {content::kPlayPopup,
+                                  content::kLockedPopup,
+                                  content::kSettingsPopup,
+                                  content::kShopPopup,
+                                  content::kAboutPopup,
+                                  content::kQuitPopup,
+                                  PZMGame::game_scene::kWinPopup,
+                                  PZMGame::game_scene::kLosePopup,
+                                  PZMGame::game_scene::kPausePopup,
+                                  PZMGame::game_scene::kExchangePopup};
+    for (const char* path : popups) {
+        engine::GameObject* popup = engine::Instantiate(engine::Templates::Get(path));
+        ASSERT_NE(popup, nullptr) << path;
+        popup->localScale = {1, 1, 1};
+        const auto panel = popup->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        for (engine::Label* label : popup->GetComponentsInChildren<engine::Label>(true)) {
+            const auto box = label->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            const std::string where = std::string(path) + " " + label->gameObject()->name;
+            // Corners: bottom left, top left, top right, bottom right. The
+            // top is left out: the title ribbon sits on the rim by design.
+            EXPECT_GE(box[0].x, panel[0].x + kRim) << where;
+            EXPECT_GE(box[0].y, panel[0].y + kRim) << where;
+            EXPECT_LE(box[2].x, panel[2].x - kRim) << where;
+        }
+        engine::DestroyImmediate(popup);
     }
 }
 

@@ -75,15 +75,7 @@ void BuildHome() {
     MakePopupButton(row, "AboutBtn", "Images/UI/Buttons/About", Place::Centre({280, 20}, {160, 160}),
                     Text("homeAbout"), kAboutPopup);
 
-    // Looked up one after the other: each look-up asks the host and logs, and
-    // in one expression their order would be the compiler's choice.
-    const std::string agreement = Text("homeUserAgreement");
-    const std::string privacy = Text("homePrivacyPolicy");
-    engine::Label* links = MakeLabel(
-        canvas, "PolicyLinks", "<link=\"1\">" + agreement + "</link>   |   <link=\"2\">" + privacy + "</link>",
-        Place::At({0.5f, 0}, {0, 96}, {900, 60}), {34, palette::kTitle, true});
-    links->raycastTarget = true;
-    AttachLinkOpener(links);
+    MakePolicyLinks(canvas, Place::At({0.5f, 0}, {0, 96}, {900, 60}), {34, palette::kTitle, true}, "   |   ");
     // The top 4% stay clear: on tall phones the status bar sits there.
     MakeNickNameLabel(canvas, Place::At({0.5f, 0.96f}, {0, -36}, {900, 60}), {36, palette::kTitle, false});
     MakeOnlineServices();

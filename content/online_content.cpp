@@ -69,4 +69,21 @@ void AttachLinkOpener(engine::Label* label) {
     label->gameObject()->AddComponent<LinkOpener>()->text = label;
 }
 
+engine::Label* MakePolicyLinks(engine::GameObject* parent, const Place& place, const TextStyle& style,
+                               std::string_view separator, std::string_view colour) {
+    const std::string open = colour.empty() ? "" : "<#" + std::string(colour) + ">";
+    const std::string close = colour.empty() ? "" : "</color>";
+    const auto link = [&](const char* id, const std::string& text) {
+        return "<link=\"" + std::string(id) + "\">" + open + text + close + "</link>";
+    };
+    // Looked up one after the other: each look-up asks the host and logs, and
+    // in one expression their order would be the compiler's choice.
+    const std::string agreement = Text("homeUserAgreement");
+    const std::string privacy = Text("homePrivacyPolicy");
+    const std::string text = link("1", agreement) + std::string(separator) + link("2", privacy);
+    engine::Label* links = MakeLabel(parent, "PolicyLinks", text, place, style);
+    AttachLinkOpener(links);
+    return links;
+}
+
 }  // namespace content

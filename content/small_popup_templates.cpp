@@ -173,16 +173,7 @@ engine::GameObject* BuildAbout() {
     MakeLabel(root, "Version", screen_texts::TextWith("aboutVersion", "1.0.0"), Place::At({0.5f, 0}, {0, 250}, {700, 60}),
               {36, palette::kInk});
     MakeLabel(root, "Thanks", Text("aboutThanks"), Place::At({0.5f, 0}, {0, 180}, {700, 60}), {40, palette::kInk, true});
-    // Looked up one after the other: each look-up asks the host and logs, and
-    // in one expression their order would be the compiler's choice.
-    const std::string agreement = Text("homeUserAgreement");
-    const std::string privacy = Text("homePrivacyPolicy");
-    engine::Label* links = MakeLabel(
-        root, "PolicyLinks",
-        "<link=\"1\"><#4943ad>" + agreement + "</color></link>   <link=\"2\"><#4943ad>" + privacy + "</color></link>",
-        Place::At({0.5f, 0}, {0, 100}, {760, 60}), {36, palette::kInk});
-    links->raycastTarget = true;
-    AttachLinkOpener(links);
+    MakePolicyLinks(root, Place::At({0.5f, 0}, {0, 100}, {760, 60}), {36, palette::kInk}, "   ", "4943ad");
     MakeCloseButton(root, {-30, -30});
     return root;
 }

@@ -50,7 +50,7 @@ step_asan() {
 # engine core) and the recorded plays of the whole game; by hand,
 # scripts/cross-test.sh arm64 runs everything.
 step_arm64() {
-    PZM_JOBS=$jobs bash scripts/cross-test.sh arm64 -L '^(base|logic|net|engine/core|e2e)$'
+    PZM_JOBS=$jobs bash scripts/cross-test.sh arm64 --layers base,logic,net,engine/core,e2e
 }
 
 steps=("$@")

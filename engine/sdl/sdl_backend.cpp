@@ -5,6 +5,10 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/asset_reader.h"
 #include "base/log.h"
 #include "engine/audio/audio_backend.h"
@@ -28,6 +32,17 @@ struct Started {
 
 Started g_started;
 
+// Pictures decode on threads of their own, and glibc gives each new thread an
+// arena of its own: a decoded picture freed once the renderer holds its copy
+// stays in that thread's arena, out of reach of the next picture, and a full
+// play held 15 MB more at its peak. The game's threads allocate little, so
+// one arena serves them all.
+void ShareOneHeapArena() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 bool StartAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         base::DebugLog(std::string("no audio device: ") + SDL_GetError());
@@ -47,6 +62,7 @@ bool StartAudio() {
 
 bool StartBackend(const BackendOptions& options) {
     if (!g_started.core) {
+        ShareOneHeapArena();
         if (SDL_Init(0) != 0) {
             base::DebugLog(std::string("SDL did not start: ") + SDL_GetError());
             return false;

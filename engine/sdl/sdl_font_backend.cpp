@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <utility>
 
+#include "base/asset_reader.h"
 #include "base/log.h"
 
 namespace engine::sdl {
@@ -13,7 +15,7 @@ namespace {
 
 class SdlFontFace : public FontFace {
 public:
-    explicit SdlFontFace(TTF_Font* font) : font_(font) {}
+    SdlFontFace(TTF_Font* font, std::shared_ptr<const std::string> bytes) : font_(font), bytes_(std::move(bytes)) {}
     ~SdlFontFace() override { TTF_CloseFont(font_); }
     SdlFontFace(const SdlFontFace&) = delete;
     SdlFontFace& operator=(const SdlFontFace&) = delete;
@@ -52,12 +54,30 @@ public:
 
 private:
     TTF_Font* font_;
+    std::shared_ptr<const std::string> bytes_;  // what font_ reads, when opened from memory
 };
+
+// Each TTF_Font opened from a path reads the file again, in small reads and
+// seeks as FreeType walks its tables: ten opens of the subset at the first
+// frame were some 8,000 system calls.
+constexpr std::size_t kLargestFontHeld = 1 << 20;
 
 }  // namespace
 
+std::shared_ptr<const std::string> SdlFontBackend::BytesOf(const std::string& file) {
+    if (auto known = bytes_.find(file); known != bytes_.end()) return known->second;
+    base::FileRead read = base::ReadAssetFile(file, kLargestFontHeld);
+    auto bytes = read.whole() ? std::make_shared<const std::string>(std::move(read.bytes)) : nullptr;
+    bytes_.emplace(file, bytes);
+    return bytes;
+}
+
 std::unique_ptr<FontFace> SdlFontBackend::Open(const std::string& file, int pixelSize, bool bold) {
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+    std::shared_ptr<const std::string> bytes = BytesOf(file);
+    TTF_Font* font = bytes != nullptr
+                         ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                               pixelSize, 0)
+                         : TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
     if (font == nullptr) {
         base::DebugLog("cannot open font " + file + ": " + TTF_GetError());
         return nullptr;
@@ -65,7 +85,7 @@ std::unique_ptr<FontFace> SdlFontBackend::Open(const std::string& file, int pixe
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(font, 1);
     if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    return std::make_unique<SdlFontFace>(font);
+    return std::make_unique<SdlFontFace>(font, std::move(bytes));
 }
 
 }  // namespace engine::sdl

@@ -5,7 +5,8 @@
 // Start: the first ads manager becomes Instance and survives scene loads; a
 // later copy destroys its object. Either way the start then registers the
 // player with the server ("appuser") while no nickname is stored, or shows
-// "用户id:<nickname>" on the scene's "NickName" label.
+// the nickname in the text "nickname" ("Player ID: {0}") on the scene's
+// "NickName" label.
 //
 // An ad passes three gates in order: the local pacing rule (GameData), the
 // server's "adstatus" answer, then the host, which shows it and calls the
@@ -43,7 +44,8 @@ public:
 
     // The "appuser" answer: stores the player's identity and limits.
     static void OnRegistered(const net::FlatTable& response);
-    // Writes "用户id:<nickname>" on the scene's "NickName" label, if any.
+    // Writes the nickname in the text "nickname" on the scene's "NickName"
+    // label, if any.
     static void ShowNickName(const std::string& nickname);
 
 protected:

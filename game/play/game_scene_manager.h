@@ -90,7 +90,6 @@ public:
     // False when the level's board could not be produced (the scene then
     // leaves for fallbackSceneName with a toast).
     bool boardReady() const { return boardReady_; }
-    bool levelEnded() const { return session_.ended(); }
 
     void SetGameStatus(GameStatus status) override { gameStatus = status; }
 
@@ -182,7 +181,6 @@ private:
     void OpenResultPopup(const engine::Template& source, bool win);
     engine::Coroutine OpenWinPopupAfterEffects();
     float CellWidth() const;
-    void ShowGameScenePopup(engine::GameObject* popup);
     void LeaveUnplayableLevel();
     void ShowBars(bool shown);
     engine::Coroutine LeaveAfterToast();

@@ -12,20 +12,10 @@
 
 namespace PZMGame {
 
-PopupObject* BackKeyHandler::TopPopup() {
-    engine::GameObject* canvas = engine::GameObject::Find("PopupCanvas");
-    if (canvas == nullptr) return nullptr;
-    for (size_t i = canvas->childCount(); i-- > 0;) {
-        engine::GameObject* child = canvas->GetChild(i);
-        auto* popup = child->GetComponent<PopupObject>();
-        if (popup != nullptr && child->activeSelf() && !child->isDestroying() && !popup->isClosing()) return popup;
-    }
-    return nullptr;
-}
-
 void BackKeyHandler::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-    if (PopupObject* popup = TopPopup()) {
+    engine::GameObject* top = GameCommon::TopPopup();
+    if (PopupObject* popup = top ? top->GetComponent<PopupObject>() : nullptr) {
         engine::GameObject* cross = popup->gameObject()->FindChild("CloseBtn");
         auto* button = cross != nullptr && cross->activeInHierarchy() ? cross->GetComponent<engine::Button>() : nullptr;
         if (button != nullptr && button->enabled())
@@ -34,11 +24,17 @@ void BackKeyHandler::Update() {
             popup->Close();
     } else if (!backScene.empty()) {
         SceneTransitionAnimation::LoadLevel(backScene);
-    } else if (engine::GameObject* question = quitPopup.empty() ? nullptr : engine::Instantiate(engine::Templates::Get(quitPopup))) {
-        GameCommon::ShowPopupObject(question);
-    } else if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) {
-        runtime->RequestQuit();
+    } else if (!AskBeforeQuitting()) {
+        if (engine::Runtime* runtime = engine::Runtime::CurrentOrNull()) runtime->RequestQuit();
     }
+}
+
+bool BackKeyHandler::AskBeforeQuitting() {
+    if (quitPopup.empty()) return false;
+    engine::GameObject* question = engine::Instantiate(engine::Templates::Get(quitPopup));
+    if (question == nullptr) return false;
+    GameCommon::ShowPopupObject(question);
+    return true;
 }
 
 }  // namespace PZMGame

@@ -12,18 +12,17 @@
 
 namespace PZMGame {
 
-class PopupObject;
-
 class BackKeyHandler : public engine::Component {
 public:
     std::string backScene;
     std::string quitPopup;
 
-    // The last opened popup that is not closing yet, or nullptr.
-    static PopupObject* TopPopup();
-
 protected:
     void Update() override;
+
+private:
+    // Shows the quitPopup question; false when there is none to show.
+    bool AskBeforeQuitting();
 };
 
 }  // namespace PZMGame

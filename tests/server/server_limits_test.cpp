@@ -13,6 +13,18 @@ namespace servertest {
 namespace {
 using std::chrono::milliseconds;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class ServerLimits : public ServerTest {
 protected:
     ServerLimits() : ServerTest({"--request-timeout", "2"}) {}
@@ -108,6 +120,10 @@ TEST_P(ServerLimits, OneAddressGetsSoManyConnectionsAndNoMore) {
 // A server that runs out of files refuses connections for a while and
 // serves again once they close.
 TEST_P(ServerLimits, RunningOutOfFilesPassesWhenTheConnectionsClose) {
+    if (kSanitized)
+        GTEST_SKIP()
+            << "the sanitizers probe memory through a pipe of their own, which a server out of files "
+               "cannot open, and then report errors that are not there";
     net::testing::TestServer cramped({}, database_, {"/usr/bin/prlimit", "--nofile=64:64", "--"});
     ASSERT_TRUE(cramped.Running()) << cramped.Error();
     {

@@ -1,12 +1,13 @@
-// Short texts read at a glance: each sits on one line of its box in every
-// language (a word left alone on a second line looks broken).
+// Texts read at a glance: short ones sit on one line of their box in every
+// language (a word left alone on a second line looks broken), and no text of
+// a popup runs onto its panel's rim.
 #include <gtest/gtest.h>
 
 #include "content/game_scene.h"
 #include "content/shell_popups.h"
 #include "engine/core/templates.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
 #include "tests/game/shell/scene_fixture.h"
@@ -68,7 +69,8 @@ TEST_F(TextFitTest, TheExchangeOfferKeepsEachChinesePropNameOnOneLine) {
         SetDeviceLanguage(language);
         for (GamePropStatus prop : {GamePropStatus::GamePropRefreshMap, GamePropStatus::GamePropAutoConnect,
                                     GamePropStatus::GamePropBomb}) {
-            engine::GameObject* popup = engine::Instantiate(engine::Templates::Get(PZMGame::game_scene::kExchangePopup));
+            engine::GameObject* popup =
+                engine::Instantiate(engine::Templates::Get(PZMGame::game_scene::kExchangePopup));
             ASSERT_NE(popup, nullptr);
             auto* notice = popup->FindChild("NoticeLabel")->GetComponent<engine::Label>();
             notice->text = screen_texts::ExchangeOffer(prop);

@@ -20,8 +20,9 @@ constexpr const char* kLanguages[] = {"zh_cn", "zh_hk", "en"};
 
 // Every toast the game shows, the longest level number included.
 TEST_F(TextFitTest, EveryToastOfTheGameFitsOnOneLineInEachLanguage) {
-    const char* const keys[] = {"toastAdPacing",          "toastNoRewardedAd",  "toastNoInterstitialAd", "toastNoAd",
-                                "toastLevelUnavailable", "toastLevelLoadFailed", "toastProgressNotSaved"};
+    const char* const keys[] = {"toastAdPacing",        "toastNoRewardedAd",     "toastNoInterstitialAd",
+                                "toastNoAd",            "toastLevelUnavailable", "toastLevelLoadFailed",
+                                "toastProgressNotSaved"};
     for (const char* language : kLanguages) {
         SetDeviceLanguage(language);
         for (const char* key : keys) {

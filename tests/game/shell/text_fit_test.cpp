@@ -62,6 +62,25 @@ TEST_F(TextFitTest, OneLineTextsOfThePopupsFitInEachLanguage) {
     }
 }
 
+// Every popup title on the ribbon, which holds one line: the level title
+// with the longest number included.
+TEST_F(TextFitTest, EveryPopupTitleFitsOnItsRibbonInEachLanguage) {
+    const char* const keys[] = {"settings",      "shopTitle", "aboutTitle", "lockedTitle", "exchangeTitle",
+                                "winTitle",      "loseTitle", "pause",      "quitTitle",   "levelInfo"};
+    for (const char* language : kLanguages) {
+        SetDeviceLanguage(language);
+        engine::GameObject* popup = engine::Instantiate(engine::Templates::Get(content::kLockedPopup));
+        ASSERT_NE(popup, nullptr);
+        auto* title = popup->FindChild("Title")->FindChild("TitleText")->GetComponent<engine::Label>();
+        for (const char* key : keys) {
+            title->text = screen_texts::TextWith(key, "90");
+            ASSERT_GT(title->preferredSize().x, 0) << "no font";
+            EXPECT_EQ(title->lineCount(), 1) << language << " " << key << ": " << title->text;
+        }
+        engine::DestroyImmediate(popup);
+    }
+}
+
 // The exchange popup's offer for each prop. The Chinese offers are one run of
 // characters, so a second line would cut a prop's name in two.
 TEST_F(TextFitTest, TheExchangeOfferKeepsEachChinesePropNameOnOneLine) {

@@ -101,7 +101,8 @@ TEST_F(TextFitTest, TheExchangeOfferKeepsEachChinesePropNameOnOneLine) {
 }
 
 // Every text of every popup stays inside the popup's panel, clear of its
-// rim: a caption on the rim reads as cut off.
+// rim (a caption on the rim reads as cut off), and a box made for one line
+// of its text holds it on one line in every language.
 TEST_F(TextFitTest, EveryTextOfAPopupStaysInsideItsPanel) {
     constexpr float kRim = 36;  // the panels' border and shadow, in canvas units
     const char* const popups[] = {content::kPlayPopup,
@@ -114,21 +115,29 @@ TEST_F(TextFitTest, EveryTextOfAPopupStaysInsideItsPanel) {
                                   PZMGame::game_scene::kLosePopup,
                                   PZMGame::game_scene::kPausePopup,
                                   PZMGame::game_scene::kExchangePopup};
-    for (const char* path : popups) {
-        engine::GameObject* popup = engine::Instantiate(engine::Templates::Get(path));
-        ASSERT_NE(popup, nullptr) << path;
-        popup->localScale = {1, 1, 1};
-        const auto panel = popup->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        for (engine::Label* label : popup->GetComponentsInChildren<engine::Label>(true)) {
-            const auto box = label->GetComponent<engine::RectTransform>()->GetWorldCorners();
-            const std::string where = std::string(path) + " " + label->gameObject()->name;
-            // Corners: bottom left, top left, top right, bottom right. The
-            // top is left out: the title ribbon sits on the rim by design.
-            EXPECT_GE(box[0].x, panel[0].x + kRim) << where;
-            EXPECT_GE(box[0].y, panel[0].y + kRim) << where;
-            EXPECT_LE(box[2].x, panel[2].x - kRim) << where;
+    for (const char* language : kLanguages) {
+        SetDeviceLanguage(language);
+        for (const char* path : popups) {
+            engine::GameObject* popup = engine::Instantiate(engine::Templates::Get(path));
+            ASSERT_NE(popup, nullptr) << path;
+            popup->localScale = {1, 1, 1};
+            const auto panel = popup->GetComponent<engine::RectTransform>()->GetWorldCorners();
+            for (engine::Label* label : popup->GetComponentsInChildren<engine::Label>(true)) {
+                const auto* rect = label->GetComponent<engine::RectTransform>();
+                const auto box = rect->GetWorldCorners();
+                const std::string where =
+                    std::string(language) + " " + path + " " + label->gameObject()->name + ": " + label->text;
+                // Corners: bottom left, top left, top right, bottom right. The
+                // top is left out: the title ribbon sits on the rim by design.
+                EXPECT_GE(box[0].x, panel[0].x + kRim) << where;
+                EXPECT_GE(box[0].y, panel[0].y + kRim) << where;
+                EXPECT_LE(box[2].x, panel[2].x - kRim) << where;
+                if (rect->rect().height < 2 * label->fontSize) {
+                    EXPECT_LE(label->lineCount(), 1) << where;
+                }
+            }
+            engine::DestroyImmediate(popup);
         }
-        engine::DestroyImmediate(popup);
     }
 }
 

@@ -46,8 +46,9 @@ void BuildHome() {
     MakeImage(canvas, "Background", "Images/UI/Backgrounds/HomeBg", Place::Fill());
     MakeImage(canvas, "Logo", "Images/UI/Home/Logo", Place::At({0.5f, 1}, {0, -390}, {780, 352}));
     BuildMascots(canvas);
-    MakeShadowedLabel(canvas, "Hint", Text("homeTagline"), Place::At({0.5f, 0.5f}, {0, 50}, {960, 70}),
-                      {46, palette::kTitle, true});
+    // Dark ink: white letters vanished into the clouds behind them.
+    MakeLabel(canvas, "Hint", Text("homeTagline"), Place::At({0.5f, 0.5f}, {0, 50}, {960, 70}),
+              {46, palette::kInk, true});
 
     engine::Button* play = MakeCaptionButton(canvas, "PlayBtn", "Images/UI/Buttons/WideGreen",
                                              Place::At({0.5f, 0.5f}, {0, -110}, {560, 186}), Text("homeStart"), 78);

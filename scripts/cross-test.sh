@@ -3,16 +3,23 @@
 # Debian's cross toolchain and runs the tests under qemu's user-mode emulation.
 # Installs what is missing first (the architecture's multiarch packages too).
 #
-#   scripts/cross-test.sh arm64 [CTEST-ARGS...]
+#   scripts/cross-test.sh arm64 [--layers L1,L2,...] [CTEST-ARGS...]
 #
-# Extra arguments go to ctest, e.g. `-L '^(base|logic)$'` for some layers only
-# (each test carries its folder under tests/ as label: base, logic, net,
-# engine/core, game/play, ...).
+# --layers builds the whole game, server and tools but only the tests of those
+# folders under tests/ (base, logic, net, engine/core, e2e, game/play, ...),
+# and runs only those. Further arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage="usage: scripts/cross-test.sh arm64 [--layers L1,L2,...] [CTEST-ARGS...]"
 arch=${1:-}
-[ "$arch" = arm64 ] || { echo "usage: scripts/cross-test.sh arm64 [CTEST-ARGS...]" >&2; exit 2; }
+[ "$arch" = arm64 ] || { echo "$usage" >&2; exit 2; }
 shift
+layers=()
+if [ "${1:-}" = --layers ]; then
+    [ -n "${2:-}" ] || { echo "$usage" >&2; exit 2; }
+    IFS=, read -ra layers <<<"$2"
+    shift 2
+fi
 jobs=${PZM_JOBS:-$(nproc)}
 
 as_root=()
@@ -42,6 +49,19 @@ fi
 # which takes a third of the cross build's time and serves no one under qemu.
 echo "== build ($arch)"
 cmake --preset "$arch"
-cmake --build --preset "$arch" -j "$jobs"
-echo "== test ($arch, under qemu)"
-ctest --preset "$arch" -j "$jobs" "$@"
+if [ ${#layers[@]} -eq 0 ]; then
+    cmake --build --preset "$arch" -j "$jobs"
+    echo "== test ($arch, under qemu)"
+    ctest --preset "$arch" -j "$jobs" "$@"
+    exit 0
+fi
+# Every folder of the house, then the chosen test folders (Ninja's per-folder
+# "all" targets); each test case is labelled with its folder.
+targets=()
+for folder in base logic engine host net game content app server tools; do
+    [ -f "$folder/CMakeLists.txt" ] && targets+=("$folder/all")
+done
+for layer in "${layers[@]}"; do targets+=("tests/$layer/all"); done
+cmake --build --preset "$arch" -j "$jobs" --target "${targets[@]}"
+echo "== test ($arch, under qemu): ${layers[*]}"
+ctest --preset "$arch" -j "$jobs" -L "^($(IFS='|'; echo "${layers[*]}"))$" "$@"

@@ -9,10 +9,11 @@
 #   checks  every file includes only from its own layer or below, and every
 #           header compiles on its own
 #   ci      GCC + libstdc++, warnings as errors: build and the whole suite
-#   fuzz    each fuzz target over its seeds and 3000 fresh inputs
 #   asan    clang + libc++ (Android's standard library) with AddressSanitizer
-#           and UndefinedBehaviorSanitizer, leaks checked: build and the
-#           whole suite
+#           and UndefinedBehaviorSanitizer, leaks checked: build (the fuzz
+#           targets too) and the whole suite
+#   fuzz    each fuzz target of the asan build over its seeds and 3000 fresh
+#           inputs
 #   arm64   the ARM64 cross build, and part of the suite under qemu's
 #           emulation
 #
@@ -20,7 +21,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${PZM_JOBS:-$(nproc)}
-all_steps=(checks ci fuzz asan arm64)
+all_steps=(checks ci asan fuzz arm64)
 
 step_checks() {
     bash scripts/check-layers.sh
@@ -33,10 +34,6 @@ step_ci() {
     ctest --preset ci -j "$jobs"
 }
 
-step_fuzz() {
-    bash scripts/fuzz.sh --smoke
-}
-
 step_asan() {
     bash scripts/install-deps.sh scripts/debian-packages-libcxx.txt
     cmake --preset asan
@@ -45,12 +42,16 @@ step_asan() {
         ctest --preset asan -j "$jobs"
 }
 
+step_fuzz() {
+    PZM_JOBS=$jobs bash scripts/fuzz.sh --smoke
+}
+
 # Under emulation a test takes about five times as long, so CI runs the layers
 # where the processor shows (the file formats, the rules, the transport, the
 # engine core) and the recorded plays of the whole game; by hand,
 # scripts/cross-test.sh arm64 runs everything.
 step_arm64() {
-    PZM_JOBS=$jobs bash scripts/cross-test.sh arm64 -L '^(base|logic|net|engine/core|e2e)$'
+    PZM_JOBS=$jobs bash scripts/cross-test.sh arm64 --layers base,logic,net,engine/core,e2e
 }
 
 steps=("$@")

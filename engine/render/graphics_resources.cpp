@@ -26,7 +26,7 @@ std::shared_ptr<Texture> StartDecodingPng(const std::string& path, const std::st
     auto decoding = std::make_shared<std::future<std::optional<PixelImage>>>(
         std::async(std::launch::async, [codec = SharedImageCodec(), file] {
             std::optional<PixelImage> pixels = codec->Decode(file);
-            codec->DecodingThreadEnds();
+            codec->WorkerThreadEnds();
             return pixels;
         }));
     return Texture::Unread(size.width, size.height, path, [decoding, file]() -> std::optional<PixelImage> {

@@ -27,10 +27,10 @@ public:
     // for any other file (or none), which Decode may still read. Decode must
     // be safe to run on several threads at once.
     virtual std::optional<PictureSize> PngSize(const std::string& filePath) = 0;
-    // A thread that decoded is about to end: the codec lets go of what it
-    // keeps per thread.
-    virtual void DecodingThreadEnds() {}
     virtual bool EncodePng(const PixelImage& image, const std::string& filePath) = 0;
+    // Called on a decoding thread of the engine's own just before it ends,
+    // so the backend can let go of what it kept for that thread.
+    virtual void WorkerThreadEnds() {}
 };
 
 // The installed codec, or nullptr before a backend started. The shared form

@@ -9,6 +9,10 @@
 
 namespace engine::sdl {
 
+// SDL keeps an error message per thread (a broken PNG sets one) and frees it
+// only for threads it started itself.
+void SdlImageCodec::WorkerThreadEnds() { SDL_TLSCleanup(); }
+
 std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
     SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
     if (file == nullptr) return std::nullopt;  // not there: the caller tries another name
@@ -59,9 +63,6 @@ std::optional<PictureSize> SdlImageCodec::PngSize(const std::string& filePath) {
     if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
     return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
-
-// SDL keeps an error message per thread, freed only for threads SDL started.
-void SdlImageCodec::DecodingThreadEnds() { SDL_TLSCleanup(); }
 
 bool SdlImageCodec::EncodePng(const PixelImage& image, const std::string& filePath) {
     if (image.empty()) return false;

@@ -9,8 +9,8 @@ class SdlImageCodec : public ImageCodec {
 public:
     std::optional<PixelImage> Decode(const std::string& filePath) override;
     std::optional<PictureSize> PngSize(const std::string& filePath) override;
-    void DecodingThreadEnds() override;
     bool EncodePng(const PixelImage& image, const std::string& filePath) override;
+    void WorkerThreadEnds() override;
 };
 
 }  // namespace engine::sdl

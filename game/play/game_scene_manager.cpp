@@ -1,5 +1,5 @@
-// Start-up, the frame step and taps of the game scene's controller, and how
-// it shows what the play session reports.
+// Start-up, the frame step and taps of the game scene's controller, and
+// the connection rule's searches on its live board.
 #include "game/play/game_scene_manager.h"
 
 #include "base/format.h"
@@ -10,17 +10,10 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_transform.h"
 #include "game/common/screen_texts.h"
-#include "game/common/screen_view.h"
-#include "game/play/board_fit.h"
-#include "game/play/removal_feel.h"
 #include "game/play/shell_services.h"
-#include "logic/board_layout.h"
 #include "logic/connection_rule.h"
 #include "logic/game_data_manager.h"
 #include "logic/game_environment.h"
@@ -37,63 +30,6 @@ void GameSceneManager::Awake() {
     ReadBarMargins();
     AdReceiver::Awake();
     InitGameData();
-}
-
-void GameSceneManager::ApplyCameraView() { SetCameraView(ScreenCameraView()); }
-
-void GameSceneManager::ReadBarMargins() {
-    // Read before a frame's own layout pass: lay the bars' canvases out for
-    // this screen first.
-    for (const engine::ObjectRef& bar : {topBar, bottomBar})
-        if (auto* canvas = bar ? bar->GetComponentInParent<engine::Canvas>() : nullptr)
-            canvas->Layout(engine::Camera::main());
-    if (auto* top = topBar ? topBar->GetComponent<engine::RectTransform>() : nullptr)
-        marginTop = GetWorldRect(*top).y;
-    if (auto* bottom = bottomBar ? bottomBar->GetComponent<engine::RectTransform>() : nullptr) {
-        const Rect rect = GetWorldRect(*bottom);
-        marginBottom = rect.y + rect.height - rect.height;
-    }
-}
-
-void GameSceneManager::FitLayoutView(const MapInfo& board) {
-    laidOutFor_ = CurrentCameraView();
-    layoutView_ = FitBoardView(laidOutFor_, board, marginTop, marginBottom);
-}
-
-BlockRows GameSceneManager::LaidOutCells(const MapInfo& board) const {
-    return BlockInfoListByBaseInfo(layoutView_, board, GameDataManager::MarginLeft(), marginTop, marginBottom);
-}
-
-void GameSceneManager::LayOutBoard() {
-    FitLayoutView(mapInfo);
-    const BlockRows laidOut = LaidOutCells(mapInfo);
-    for (size_t y = 0; y < laidOut.size() && y < m_blockInfoList.size(); ++y)
-        for (size_t x = 0; x < laidOut[y].size() && x < m_blockInfoList[y].size(); ++x) {
-            LiveBlockInfo& cell = m_blockInfoList[y][x];
-            cell.rect = laidOut[y][x].rect;
-            cell.paddingWidth = laidOut[y][x].paddingWidth;
-            cell.FitView();
-        }
-    UpdateCursorView();
-}
-
-void GameSceneManager::FollowViewChanges() {
-    const CameraView& now = CurrentCameraView();
-    if (now.screenWidth == laidOutFor_.screenWidth && now.screenHeight == laidOutFor_.screenHeight &&
-        now.orthographicSize == laidOutFor_.orthographicSize)
-        return;
-    base::DebugLog(base::Format("level {0} laid out again for {1}x{2}", gameLevels, now.screenWidth,
-                                now.screenHeight));
-    ReadBarMargins();
-    LayOutBoard();
-}
-
-Rect GameSceneManager::GetWorldRect(const engine::RectTransform& rect) {
-    engine::Vec3 corners[4];
-    rect.GetWorldCorners(corners);
-    const engine::Vec3 scale = rect.gameObject()->lossyScale();
-    const engine::Rect size = rect.rect();
-    return {corners[0].x, corners[0].y, size.width * scale.x, size.height * scale.y};
 }
 
 void GameSceneManager::InitGameData() {
@@ -180,10 +116,10 @@ engine::Coroutine GameSceneManager::LeaveAfterToast() {
 
 void GameSceneManager::PlayOpeningAnimation() {
     if (engine::Label* label = beginStageAnimationLabel.Get())
-        label->text = base::Format(play::LocalText("levelInfo"), gameLevels);
+        label->text = base::Format(screen_texts::Text("levelInfo"), gameLevels);
     if (engine::GameObject* counter = removedCountObject.Get(); counter && counter->childCount() > 0)
         if (auto* caption = counter->GetChild(0)->GetComponent<engine::Label>())
-            caption->text = play::LocalText("removeNum");
+            caption->text = screen_texts::Text("removeNum");
     engine::GameObject* labelObject =
         beginStageAnimationLabel ? beginStageAnimationLabel->gameObject() : nullptr;
     engine::Ref<GameSceneManager> self(this);
@@ -265,117 +201,6 @@ LiveBlockInfo* GameSceneManager::blockByPosition(engine::Vec2 position) {
 void GameSceneManager::ConnectTwoBlock(LiveBlockInfo& firstBlock, LiveBlockInfo& secondBlock,
                                        const PointPath& linePointList) {
     Show(session_.ConnectTwoBlock(firstBlock.blockIndex, secondBlock.blockIndex, linePointList, false));
-}
-
-// --- what the session reports ------------------------------------------------------
-
-namespace {
-
-// The sound of a prop that acts (the bomb's: of arming it).
-const char* PropSound(GamePropStatus prop) {
-    switch (prop) {
-        case GamePropStatus::GamePropRefreshMap:
-            return "pzmRefresh";
-        case GamePropStatus::GamePropAutoConnect:
-            return "pzmDeleteicon";
-        default:
-            return "pzmSelectbomb";
-    }
-}
-
-}  // namespace
-
-void GameSceneManager::Show(const PlayEvents& events) {
-    for (const PlayEvent& event : events) Show(event);
-}
-
-void GameSceneManager::Show(const PlayEvent& event) {
-    using Kind = PlayEvent::Kind;
-    LiveBlockInfo* cell = cellAt(event.cell);
-    switch (event.kind) {
-        case Kind::Selected:
-            play::PlaySound("pzmChoose", gameObject());
-            if (cell == nullptr) break;
-            // The tap that completes a pair answers at once with a swell;
-            // the pair is still judged when its wait is over.
-            if (const auto pending = session_.preSelected(); pending && *pending != event.cell) {
-                cell->ShowSelection(false);
-                if (engine::GameObject* view = cell->tileView()) removal_feel::AnswerPulse(*view, cell->TileScale());
-            } else {
-                cell->ShowSelection(true);
-            }
-            break;
-        case Kind::Cancelled:
-            play::PlaySound("pzmCancelBlock", gameObject());
-            if (cell) cell->ShowSelection(true);
-            break;
-        case Kind::Deselected:
-            if (cell) cell->ShowSelection(false);
-            break;
-        case Kind::Mismatch:
-            if (event.sameAnimal) play::PlaySound("error", gameObject());
-            if (LiveBlockInfo* previous = cellAt(event.other)) previous->ShowSelection(false);
-            if (event.sameAnimal) PlayShakeAnimation();
-            break;
-        case Kind::PairRemoved:
-            if (event.byPlayer) play::PlaySound("pzmDeleteicon", gameObject());
-            ShowPairRemoved(event);
-            break;
-        case Kind::BombDropped:
-            play::PlaySound("pzmUsingbomb", gameObject());
-            break;
-        case Kind::TileBombed:
-            ShowBombedTile(event.cell);
-            break;
-        case Kind::PropMissing:
-            play::PlaySound("pzmWarning", gameObject());
-            ShowExchangeView(event.prop);
-            break;
-        case Kind::PropUsed:
-            play::PlaySound(PropSound(event.prop), gameObject());
-            break;
-        case Kind::BombArmed:
-            bombArmedSince_ = engine::Time::time();
-            break;
-        case Kind::Reshuffled:
-            FillBlockToScene(true);
-            BoardChanged();
-            UpdateGameUI();
-            break;
-        case Kind::Won:
-            GameWin();
-            break;
-        case Kind::Lost:
-            GameLose();
-            break;
-    }
-}
-
-// The line starts from the first tile and its burst sits where that tile
-// was; both tiles pop, and the pair's score rises from between them.
-void GameSceneManager::ShowPairRemoved(const PlayEvent& event) {
-    LiveBlockInfo* first = cellAt(event.cell);
-    LiveBlockInfo* second = cellAt(event.other);
-    if (first == nullptr || second == nullptr) return;
-    engine::GameObject* firstView = first->tileView();
-    const engine::Vec3 burst = firstView ? firstView->position() : first->cellCentre();
-    const engine::Vec3 between = (first->cellCentre() + second->cellCentre()) * 0.5f;
-    for (LiveBlockInfo* tile : {first, second}) PopTile(*tile);
-    drawAnimationLine(event.path);
-    if (firstView != nullptr) ExplosionAt(burst);
-    removal_feel::FloatScore(between, CellWidth());
-    BoardChanged();
-    UpdateGameUI();
-}
-
-// The cell is empty at once; its view pops and goes when the pop is over,
-// and the win popup waits for it.
-void GameSceneManager::PopTile(LiveBlockInfo& tile) {
-    if (engine::GameObject* view = tile.tileView()) {
-        removal_feel::PopAway(*view);
-        effects_.emplace_back(view);
-    }
-    tile.BlockDestroy(removal_feel::kPopSeconds);
 }
 
 // --- the rule on the live board ----------------------------------------------------

@@ -181,7 +181,6 @@ private:
     void OpenResultPopup(const engine::Template& source, bool win);
     engine::Coroutine OpenWinPopupAfterEffects();
     float CellWidth() const;
-    void ShowGameScenePopup(engine::GameObject* popup);
     void LeaveUnplayableLevel();
     void ShowBars(bool shown);
     engine::Coroutine LeaveAfterToast();

@@ -34,14 +34,6 @@ void GameSceneManager::UseBomb() {
     UseProp(GamePropStatus::GamePropBomb);
 }
 
-void GameSceneManager::ShowBombedTile(GridPoint point) {
-    LiveBlockInfo* cell = cellAt(point);
-    if (cell == nullptr) return;
-    engine::GameObject* view = cell->tileView();
-    ExplosionAt(view ? view->position() : cell->cellCentre());
-    PopTile(*cell);
-}
-
 void GameSceneManager::UpdateBottomToolsBar(engine::GameObject* toolsObject, int showNum) {
     if (toolsObject == nullptr) return;
     const std::shared_ptr<engine::Material> grey =

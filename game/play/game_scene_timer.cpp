@@ -17,6 +17,14 @@
 
 namespace PZMGame {
 
+namespace {
+
+// The top bar's pills: a white caption and its number in pale yellow.
+constexpr const char* kPillCaption = "FFFFFF";
+constexpr const char* kPillNumber = "F6FF9C";
+
+}  // namespace
+
 void GameSceneManager::UpdateGameElement() {
     if (engine::Image* bar = progressAnimationBar.Get()) bar->fillAmount = session_.TimeLeftShare();
 }
@@ -29,9 +37,9 @@ void GameSceneManager::UpdateGameUI() {
     UpdateBottomToolsBar(autoConnnectBtnObject.Get(), GameData::AutoConnectNum());
     UpdateBottomToolsBar(useBombBtnObject.Get(), GameData::UseBombNum());
     if (engine::Label* label = levelLabel.Get())
-        label->text = screen_texts::CaptionAndNumber("levelPill", "FFFFFF", "F6FF9C", gameLevels);
+        label->text = screen_texts::CaptionAndNumber("levelPill", kPillCaption, kPillNumber, gameLevels);
     if (engine::Label* label = scoreLabel.Get())
-        label->text = screen_texts::CaptionAndNumber("scorePill", "FFFFFF", "F6FF9C", currentScore);
+        label->text = screen_texts::CaptionAndNumber("scorePill", kPillCaption, kPillNumber, currentScore);
 }
 
 void GameSceneManager::CheckGameStatus() {
@@ -65,7 +73,7 @@ void GameSceneManager::OpenResultPopup(const engine::Template& source, bool win)
             if (win) status->starObtained = mapInfo.starObtained;
             if (win && gameLevels >= kLastLevel) status->HideNextLevel();
         }
-        ShowGameScenePopup(popup);
+        GameCommon::ShowPopupObject(popup);
     }
     StartCoroutine(DelayShowInterstitialAds());
 }
@@ -83,10 +91,6 @@ void GameSceneManager::GamePause() {
             if (self) self->gameStatus = GameStatus::Normal;
         });
     }
-    ShowGameScenePopup(popup);
-}
-
-void GameSceneManager::ShowGameScenePopup(engine::GameObject* popup) {
     GameCommon::ShowPopupObject(popup);
 }
 

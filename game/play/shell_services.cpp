@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "game/common/play_audio_clip.h"
-#include "game/common/screen_texts.h"
 #include "game/common/ss_tools.h"
 #include "game/shell/scene_transition_animation.h"
 #include "game/shell/stage_opening.h"
@@ -11,10 +10,6 @@ namespace PZMGame::play {
 
 void PlaySound(std::string_view name, engine::GameObject* caller) {
     GameCommon::PlayAudioClip(name, caller);
-}
-
-std::string LocalText(std::string_view key) {
-    return screen_texts::Text(key);
 }
 
 void ShowBottomToast(const std::string& message) {

@@ -1,6 +1,7 @@
 #pragma once
 // The shell services the game scene uses, in one place: sounds by name,
-// screen texts by key, toasts, scene changes and the opening caption's end.
+// toasts, scene changes and the opening caption's end. (Its texts come from
+// game/common/screen_texts.h like every screen's.)
 
 #include <functional>
 #include <string>
@@ -13,7 +14,6 @@ class GameObject;
 namespace PZMGame::play {
 
 void PlaySound(std::string_view name, engine::GameObject* caller);
-std::string LocalText(std::string_view key);
 void ShowBottomToast(const std::string& message);
 void LoadLevel(const std::string& sceneName);
 // Sets the completion action of the StageOpening on that object; false when

@@ -126,9 +126,10 @@ GameObject* PausePopup() {
     engine::Button* resume = MakeCaptionButton(root, "ContinueBtn", "Images/UI/Buttons/WideGreen",
                                                Place::Centre({0, -75}, {420, 140}), "", 50, close);
     texts->continueLabel = resume->gameObject()->FindChild("Text")->GetComponent<engine::Label>();
-    ActionButton("RestartBtn", root, {-150, -270}, "Images/UI/Buttons/Restart", Text("restart"),
+    // High enough that the captions under the buttons clear the panel's rim.
+    ActionButton("RestartBtn", root, {-150, -250}, "Images/UI/Buttons/Restart", Text("restart"),
                  [] { SceneTransitionAnimation::LoadLevel("GameScene"); });
-    ActionButton("MenuBtn", root, {150, -270}, "Images/UI/Buttons/Menu", Text("menu"),
+    ActionButton("MenuBtn", root, {150, -250}, "Images/UI/Buttons/Menu", Text("menu"),
                  [] { SceneTransitionAnimation::LoadLevel("LevelScene"); });
     MakeCloseButton(root, kCloseFromTopRight, close);
     return root;
@@ -142,8 +143,8 @@ GameObject* ExchangePopup() {
     MakeTitleRibbon(root, Text("exchangeTitle"), kTitleFromTop);
     MakeImage(root, "VideoBadge", "Images/UI/Props/VideoBadge", Place::Pinned(kCentre, {0, 120}, {150, 150}));
     // Wide enough for a Chinese offer on one line, so no prop name is cut in two.
-    MakeLabel(root, "NoticeLabel", Text("exchangeBody"), Place::Pinned(kCentre, {0, -40}, {720, 160}),
-              {44, palette::kSoftInk, false});
+    MakeLabel(root, "NoticeLabel", Text("exchangeBody"), Place::Pinned(kCentre, {0, -40}, {700, 160}),
+              {40, palette::kSoftInk, false});
     MakeCaptionButton(root, "WatchAdBtn", "Images/UI/Buttons/WideOrange",
                       Place::Centre({0, -220}, {420, 140}), Text("shopWatchVideo"), 50);
     MakeCloseButton(root, kCloseFromTopRight);

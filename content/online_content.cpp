@@ -28,7 +28,8 @@ engine::GameObject* MakeOffer(engine::GameObject* content, const char* name, flo
                               PZMGame::GameShop* shop) {
     engine::GameObject* row = MakeNode(content, name, Place::At({0.5f, 1}, {0, y}, {780, 200}));
     MakeImage(row, "Icon", icon, Place::At({0, 0.5f}, {100, 0}, {150, 150}));
-    MakeLabel(row, "Name", Text(captionKey), Place::At({0, 0.5f}, {300, 0}, {240, 80}), {44, palette::kInk, true});
+    // Between the icon and the button, one line ("Auto match" included).
+    MakeLabel(row, "Name", Text(captionKey), Place::At({0, 0.5f}, {305, 0}, {250, 80}), {40, palette::kInk, true});
     engine::Button* button = MakeCaptionButton(row, "Button", "Images/UI/Buttons/WideOrange",
                                                Place::At({1, 0.5f}, {-170, 0}, {340, 120}), Text("shopWatchVideo"), 34);
     MakeImage(button->gameObject(), "VideoBadge", "Images/UI/Props/VideoBadge", Place::At({0, 1}, {10, -10}, {60, 60}));

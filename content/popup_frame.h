@@ -28,9 +28,7 @@ T* MakePopupRoot(const std::string& name, engine::Vec2 size) {
 // The panel picture over the whole popup; it catches taps so they do not
 // fall through to the popups or scene below.
 inline engine::Image* MakePanel(engine::GameObject* root, const std::string& name, const char* sprite) {
-    engine::Image* panel = MakeImage(root, name, sprite, Place::Fill());
-    panel->raycastTarget = true;
-    return panel;
+    return AddImage(MakeNode(root, name, Place::Fill()), sprite, engine::Color::white(), true);
 }
 
 // Closes the popup on root; nothing once that popup is gone.

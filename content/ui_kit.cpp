@@ -105,8 +105,8 @@ engine::Label* MakeShadowedLabel(engine::GameObject* parent, std::string name, s
 
 engine::Button* MakeButton(engine::GameObject* parent, std::string name, std::string_view spritePath,
                            const Place& place, std::function<void()> onClick) {
-    engine::Image* image = MakeImage(parent, std::move(name), spritePath, place);
-    image->raycastTarget = true;
+    engine::GameObject* node = MakeNode(parent, std::move(name), place);
+    engine::Image* image = AddImage(node, spritePath, engine::Color::white(), true);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     button->targetGraphic = image;
     if (onClick) button->onClick.AddListener(std::move(onClick));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (preset "fuzz": clang with address and
-# undefined-behaviour checks) and runs every one of them.
+# Builds the libFuzzer targets (clang with address and undefined-behaviour
+# checks: the optimised "fuzz" preset for long runs, the "asan" build for the
+# smoke run) and runs every one of them.
 #
 #   scripts/fuzz.sh [MINUTES]   every target at once for MINUTES (default 10);
 #                               what they learn is kept in build/fuzz-corpus/
@@ -21,11 +22,17 @@ case "${1:-}" in
     *) minutes=$1 ;;
 esac
 
+# The smoke run takes its targets from the sanitizer build, which CI makes
+# anyway, instead of building everything a second time; the long run wants the
+# optimised fuzz build.
+preset=fuzz
+[ "$mode" = smoke ] && preset=asan
 bash scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+[ "$preset" = asan ] && bash scripts/install-deps.sh scripts/debian-packages-libcxx.txt
+cmake --preset "$preset" >/dev/null
+cmake --build "build/$preset" --target pzm_fuzzers -j "${PZM_JOBS:-$(nproc)}"
 
-bin=build/fuzz/fuzz
+bin=build/$preset/fuzz
 findings=build/fuzz-findings
 targets=()
 for exe in "$bin"/fuzz_*; do targets+=("$(basename "$exe" | sed 's/^fuzz_//')"); done

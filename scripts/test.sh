@@ -9,10 +9,11 @@
 #   checks  every file includes only from its own layer or below, and every
 #           header compiles on its own
 #   ci      GCC + libstdc++, warnings as errors: build and the whole suite
-#   fuzz    each fuzz target over its seeds and 3000 fresh inputs
 #   asan    clang + libc++ (Android's standard library) with AddressSanitizer
-#           and UndefinedBehaviorSanitizer, leaks checked: build and the
-#           whole suite
+#           and UndefinedBehaviorSanitizer, leaks checked: build (the fuzz
+#           targets too) and the whole suite
+#   fuzz    each fuzz target of the asan build over its seeds and 3000 fresh
+#           inputs
 #   arm64   the ARM64 cross build, and part of the suite under qemu's
 #           emulation
 #
@@ -20,7 +21,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${PZM_JOBS:-$(nproc)}
-all_steps=(checks ci fuzz asan arm64)
+all_steps=(checks ci asan fuzz arm64)
 
 step_checks() {
     bash scripts/check-layers.sh
@@ -33,16 +34,16 @@ step_ci() {
     ctest --preset ci -j "$jobs"
 }
 
-step_fuzz() {
-    bash scripts/fuzz.sh --smoke
-}
-
 step_asan() {
     bash scripts/install-deps.sh scripts/debian-packages-libcxx.txt
     cmake --preset asan
     cmake --build --preset asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --preset asan -j "$jobs"
+}
+
+step_fuzz() {
+    PZM_JOBS=$jobs bash scripts/fuzz.sh --smoke
 }
 
 # Under emulation a test takes about five times as long, so CI runs the layers

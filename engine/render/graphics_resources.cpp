@@ -25,9 +25,9 @@ std::optional<PixelImage> DecodeWithInstalledCodec(const std::string& file) {
 std::shared_ptr<Texture> StartDecodingPng(const std::string& path, const std::string& file, PictureSize size) {
     auto decoding = std::make_shared<std::future<std::optional<PixelImage>>>(
         std::async(std::launch::async, [codec = SharedImageCodec(), file] {
-            std::optional<PixelImage> image = codec->Decode(file);
-            codec->EndDecodingThread();
-            return image;
+            std::optional<PixelImage> pixels = codec->Decode(file);
+            codec->WorkerThreadEnds();
+            return pixels;
         }));
     return Texture::Unread(size.width, size.height, path, [decoding, file]() -> std::optional<PixelImage> {
         if (decoding->valid()) return decoding->get();

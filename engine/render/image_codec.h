@@ -28,9 +28,9 @@ public:
     // be safe to run on several threads at once.
     virtual std::optional<PictureSize> PngSize(const std::string& filePath) = 0;
     virtual bool EncodePng(const PixelImage& image, const std::string& filePath) = 0;
-    // Called last on a decoding thread of the engine's own, just before it
-    // ends: frees what the backend keeps per thread.
-    virtual void EndDecodingThread() {}
+    // Called on a decoding thread of the engine's own just before it ends,
+    // so the backend can let go of what it kept for that thread.
+    virtual void WorkerThreadEnds() {}
 };
 
 // The installed codec, or nullptr before a backend started. The shared form

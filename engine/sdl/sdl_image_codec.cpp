@@ -9,9 +9,9 @@
 
 namespace engine::sdl {
 
-void SdlImageCodec::EndDecodingThread() {
-    SDL_TLSCleanup();
-}
+// SDL keeps an error message per thread (a broken PNG sets one) and frees it
+// only for threads it started itself.
+void SdlImageCodec::WorkerThreadEnds() { SDL_TLSCleanup(); }
 
 std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
     SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");

@@ -10,10 +10,7 @@ public:
     std::optional<PixelImage> Decode(const std::string& filePath) override;
     std::optional<PictureSize> PngSize(const std::string& filePath) override;
     bool EncodePng(const PixelImage& image, const std::string& filePath) override;
-    // SDL keeps an error message per thread and frees it only for threads it
-    // made itself: a picture that fails to decode on a thread of ours would
-    // leave it behind.
-    void EndDecodingThread() override;
+    void WorkerThreadEnds() override;
 };
 
 }  // namespace engine::sdl

@@ -11,6 +11,11 @@
 
 namespace PZMGame {
 
+namespace {
+// A normalized scroll position this close to 0 or 1 rests at that end.
+constexpr float kAtEnd = 0.001f;
+}  // namespace
+
 int LevelMapFocus::HighestOpenLevel() {
     for (int level = LevelMap::kLevels; level > 1; --level) {
         engine::GameObject* button = engine::GameObject::Find("btn" + std::to_string(level));
@@ -25,18 +30,25 @@ void LevelMapFocus::Start() {
     FocusOn(HighestOpenLevel());
     if (engine::RectTransform* view = View()) viewSize_ = view->size();
     centre_ = CentreInContent();
+    if (engine::ScrollRect* scroll = scrollRect.Get()) scrolled_ = scroll->verticalNormalizedPosition();
 }
 
 void LevelMapFocus::Update() {
     engine::RectTransform* view = View();
-    if (view == nullptr) return;
+    engine::ScrollRect* scroll = scrollRect.Get();
+    if (view == nullptr || scroll == nullptr) return;
     // The canvases are laid out and the content scaled before updates run,
     // so a new size is seen here with the content already at its new scale.
     if (view->size() != viewSize_) {
         viewSize_ = view->size();
-        if (centre_) CentreOnContent(*centre_);
+        if (scrolled_ <= kAtEnd || scrolled_ >= 1 - kAtEnd) {
+            RestAtEnd(scrolled_ <= kAtEnd);
+        } else if (centre_) {
+            CentreOnContent(*centre_);
+        }
     }
     centre_ = CentreInContent();
+    scrolled_ = scroll->verticalNormalizedPosition();
 }
 
 engine::RectTransform* LevelMapFocus::View() const {
@@ -67,6 +79,21 @@ void LevelMapFocus::CentreOnContent(float contentY) {
     // shift of its local position.
     content->localPosition.y += wantedY - nowY;
     scroll->SetVerticalNormalizedPosition(std::clamp(scroll->verticalNormalizedPosition(), 0.0f, 1.0f));
+    scroll->StopMovement();
+}
+
+void LevelMapFocus::RestAtEnd(bool bottom) {
+    engine::ScrollRect* scroll = scrollRect.Get();
+    engine::RectTransform* view = View();
+    if (scroll == nullptr || view == nullptr || !scroll->content) return;
+    // From the content's rectangle and scale as they are now: the scroll's
+    // own bounds may still be those of the old size.
+    engine::GameObject& content = *scroll->content->gameObject();
+    const engine::Rect contentRect = scroll->content->rect();
+    const engine::Rect viewRect = view->rect();
+    const float contentBottom = content.localPosition.y + contentRect.y * content.localScale.y;
+    const float contentTop = contentBottom + contentRect.height * content.localScale.y;
+    content.localPosition.y += bottom ? viewRect.y - contentBottom : viewRect.y + viewRect.height - contentTop;
     scroll->StopMovement();
 }
 

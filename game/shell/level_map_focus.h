@@ -6,6 +6,9 @@
 // changes size (a resized window, a turned tablet) the content scales to the
 // new width, and the point of the map that was in the middle of the view is
 // put back there, instead of the same scroll fraction showing another section.
+// A map resting at its bottom or top end stays at that end: on a first start
+// level 1 sits just above the bottom, and a centre kept in a shorter view
+// would push it off the screen.
 
 #include <optional>
 
@@ -37,9 +40,12 @@ private:
     // The content's own y (free of its scale) at the middle of the view.
     std::optional<float> CentreInContent() const;
     void CentreOnContent(float contentY);
+    // Puts the content's bottom (or top) edge on the view's.
+    void RestAtEnd(bool bottom);
 
     engine::Vec2 viewSize_;
     std::optional<float> centre_;
+    float scrolled_ = 0;  // the vertical normalized position last frame
 };
 
 }  // namespace PZMGame

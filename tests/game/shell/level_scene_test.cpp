@@ -328,6 +328,20 @@ TEST_F(LevelSceneTest, AResizedViewKeepsTheSameLevelInTheMiddle) {
     }
 }
 
+// On a first start the map rests at its bottom, level 1 just above the
+// edge; a resize keeps it resting there, so the one level to play stays in
+// view instead of sinking below the screen.
+TEST_F(LevelSceneTest, AMapRestingAtItsBottomStaysThereThroughAResize) {
+    LoadScene("LevelScene");
+    for (const auto& [w, h] : {std::pair{1536, 2048}, std::pair{2048, 1536}, std::pair{540, 960}}) {
+        ASSERT_TRUE(app_->Resize(w, h));
+        app_->Step(2);
+        const engine::Vec2 at = ScreenPointOf(LevelButton(1));
+        EXPECT_GT(at.y, 0.5f * static_cast<float>(h)) << w << "x" << h << ": near the bottom";
+        EXPECT_LT(at.y, 0.95f * static_cast<float>(h)) << w << "x" << h << ": on screen";
+    }
+}
+
 TEST_F(LevelSceneTest, TheMapOpensOnTheHighestOpenLevel) {
     for (int level : {1, 11, 21, 31, 44}) {
         for (int won = 1; won < level; ++won) SaveStars(won, 1);

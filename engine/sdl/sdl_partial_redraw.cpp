@@ -181,13 +181,22 @@ std::vector<PixelRect> SdlRenderDevice::ChangedAreas() {
     return areas;
 }
 
-// A request kept on screen without being drawn keeps the resampled copies it
-// was drawn with, so that drawing it again later gives the same pixels.
+// A request kept on screen without being drawn keeps the resampled copies
+// and the uploaded picture it was drawn with, so that drawing it again later
+// gives the same pixels without reading a file.
 void SdlRenderDevice::KeepScaledCopiesOf(size_t command, size_t previousCommand) {
     if (previousCommand >= previousUses_.size()) return;
-    currentUses_[command].copies = previousUses_[previousCommand].copies;
-    for (const ScaledKey& key : currentUses_[command].copies) {
+    const ScaledUse& before = previousUses_[previousCommand];
+    if (before.provisional) return;  // drawn again this frame, from its copy
+    currentUses_[command].copies = before.copies;
+    for (const ScaledKey& key : before.copies) {
         if (auto it = scaled_.find(key); it != scaled_.end()) it->second.lastFrame = frame_;
+    }
+    if (before.source) {
+        currentUses_[command].source = true;
+        if (auto it = textures_.find(current_[command].textureId); it != textures_.end()) {
+            it->second.lastSourceFrame = frame_;
+        }
     }
 }
 

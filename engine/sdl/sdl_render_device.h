@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/draw_record.h"
@@ -79,6 +80,9 @@ private:
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
         bool opaque = false;  // every pixel's alpha is 255
+        bool readsAgain = false;  // the texture can read its pixels again
+        uint64_t lastSourceFrame = 0;  // drawn from, or resampled, then
+        uint64_t letGoFrame = 0;       // the device's copy was let go then
     };
     // One picture area resampled to one size.
     struct ScaledKey {
@@ -121,11 +125,15 @@ private:
     SDL_Texture* ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height);
     void TrimScaledCache();
     SDL_Texture* Resolve(const Texture& texture);
-    void DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
-                    std::span<const int> indices);
-    bool CopyQuad(SDL_Texture* texture, const Texture* source, const Vertex* corners);
+    // The uploaded picture, for drawing from it or resampling it.
+    SDL_Texture* UseSource(const Texture& texture);
+    SDL_Texture* LargestCopyOf(uint64_t textureId, const SDL_Rect& from) const;
+    void LetIdleSourcesGo();
+    void LetSourceGo(uint64_t textureId);
+    void DrawSafely(const Texture* source, std::span<const Vertex> vertices, std::span<const int> indices);
+    bool CopyQuad(const Texture* source, const Vertex* corners);
     void AddSplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth);
-    void FlushScratch(SDL_Texture* texture);
+    void FlushScratch(const Texture* source);
     static void ReleaseHook(uint64_t textureId);
 
     SDL_Renderer* renderer_;
@@ -152,6 +160,7 @@ private:
     struct ScaledUse {
         std::vector<ScaledKey> copies;
         bool provisional = false;
+        bool source = false;  // drew from the uploaded picture itself
     };
     std::vector<ScaledUse> currentUses_;
     std::vector<ScaledUse> previousUses_;

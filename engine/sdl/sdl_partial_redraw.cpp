@@ -90,8 +90,23 @@ void JoinOverlapping(std::vector<PixelRect>& areas) {
 
 }  // namespace
 
+// The pixels the target holds now, if they may be gone since the last frame:
+// a window's surface is made anew when the window changes size (and may be
+// back at the old size by the next frame).
+const void* SdlRenderDevice::TargetPixels() const {
+    if (surface_ != nullptr) return surface_->pixels;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* windowSurface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    return windowSurface != nullptr ? windowSurface->pixels : nullptr;
+}
+
 void SdlRenderDevice::StartRecording(Color clear) {
-    if (width() != heldWidth_ || height() != heldHeight_ || !partialRedraw_) targetHoldsPrevious_ = false;
+    const void* pixels = TargetPixels();
+    if (width() != heldWidth_ || height() != heldHeight_ || pixels == nullptr || pixels != heldPixels_ ||
+        !partialRedraw_) {
+        targetHoldsPrevious_ = false;
+    }
+    heldPixels_ = pixels;
     recording_ = true;
     current_.Clear();
     currentUses_.clear();

@@ -112,6 +112,7 @@ private:
 
     // Partial redraws (sdl_partial_redraw.cpp).
     enum class Redraw { Deferred, Direct };
+    const void* TargetPixels() const;
     void StartRecording(Color clear);
     void Recorded();
     void ExecutePending();
@@ -152,6 +153,7 @@ private:
     bool targetHoldsPrevious_ = false;  // the target shows exactly previous_
     int heldWidth_ = 0;
     int heldHeight_ = 0;
+    const void* heldPixels_ = nullptr;
     uint64_t partialFrames_ = 0;
     // How each command of the two frames drew its scaled pictures: the
     // resampled copies it used stay cached while it is kept on screen

@@ -523,7 +523,6 @@ bool SdlRenderDevice::WriteSurfacePng(const std::string& path) {
 
 void SdlRenderDevice::EndFrame() {
     if (recording_) FinishRecording();
-    if (software_) LetIdleSourcesGo();
     if (surface_ == nullptr) SDL_RenderPresent(renderer_);
 }
 

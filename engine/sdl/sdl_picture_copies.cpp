@@ -3,6 +3,8 @@
 // drawn only through its copies lets its upload go; passing sizes are scaled
 // from its largest copy, and a new lasting size reads its file again.
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <unordered_set>
 
 #include <SDL.h>
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int64_t kScaledPixelBudget = 16 * 1024 * 1024;  // 64 MB of resampled copies
 constexpr uint64_t kScaledIdleFrames = 120;
+constexpr uint64_t kSupersededIdleFrames = 8;
 
 }  // namespace
 
@@ -172,9 +175,19 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
     return made;
 }
 
+// Copies unused for a while go; so, sooner, do copies of a picture area that
+// is now drawn from another copy (the sizes an animation passed through and
+// held for two frames, every tile of a board as it flies in).
 void SdlRenderDevice::TrimScaledCache() {
-    std::erase_if(scaled_, [this](auto& entry) {
-        if (frame_ - entry.second.lastFrame < kScaledIdleFrames) return false;
+    std::set<std::tuple<uint64_t, int, int, int, int>> drawnAreas;
+    for (const auto& [key, copy] : scaled_) {
+        if (copy.texture != nullptr && copy.lastFrame + 1 >= frame_) drawnAreas.emplace(key.texture, key.x, key.y, key.w, key.h);
+    }
+    std::erase_if(scaled_, [&](auto& entry) {
+        const ScaledKey& key = entry.first;
+        const uint64_t idle = frame_ - entry.second.lastFrame;
+        const bool superseded = idle >= kSupersededIdleFrames && drawnAreas.contains({key.texture, key.x, key.y, key.w, key.h});
+        if (idle < kScaledIdleFrames && !superseded) return false;
         if (entry.second.texture != nullptr) {
             SDL_DestroyTexture(entry.second.texture);
             scaledPixels_ -= static_cast<int64_t>(entry.first.width) * entry.first.height;

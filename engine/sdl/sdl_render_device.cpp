@@ -102,7 +102,7 @@ int SdlRenderDevice::height() const {
 void SdlRenderDevice::BeginFrame(Color clear) {
     drawCalls_ = 0;
     ++frame_;
-    if (frame_ % 30 == 0) TrimScaledCache();
+    if (frame_ % 8 == 0) TrimScaledCache();
     if (recording_) FinishRecording();  // the last frame was never ended
     if (software_) {
         StartRecording(clear);

@@ -93,6 +93,19 @@ void JoinOverlapping(std::vector<PixelRect>& areas) {
 // The pixels the target holds now, if they may be gone since the last frame:
 // a window's surface is made anew when the window changes size (and may be
 // back at the old size by the next frame).
+//
+// A new surface can also sit just where the old one was (freed and made
+// again at the same size, as a resize and back does), so its pixels' address
+// alone does not tell; SDL announces every new surface with a size change.
+int SDLCALL SdlRenderDevice::WatchWindow(void* device, SDL_Event* event) {
+    auto* self = static_cast<SdlRenderDevice*>(device);
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        SDL_Window* window = SDL_RenderGetWindow(self->renderer_);
+        if (window != nullptr && event->window.windowID == SDL_GetWindowID(window)) self->surfaceMadeAnew_ = true;
+    }
+    return 0;
+}
+
 const void* SdlRenderDevice::TargetPixels() const {
     if (surface_ != nullptr) return surface_->pixels;
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
@@ -101,12 +114,6 @@ const void* SdlRenderDevice::TargetPixels() const {
 }
 
 void SdlRenderDevice::StartRecording(Color clear) {
-    const void* pixels = TargetPixels();
-    if (width() != heldWidth_ || height() != heldHeight_ || pixels == nullptr || pixels != heldPixels_ ||
-        !partialRedraw_) {
-        targetHoldsPrevious_ = false;
-    }
-    heldPixels_ = pixels;
     recording_ = true;
     current_.Clear();
     currentUses_.clear();
@@ -151,6 +158,15 @@ void SdlRenderDevice::FinishRecording() {
 }
 
 void SdlRenderDevice::RedrawChanges() {
+    // Checked as the waiting requests are drawn: the surface they go to must
+    // be the one the last frame went to.
+    const void* pixels = TargetPixels();
+    if (width() != heldWidth_ || height() != heldHeight_ || pixels == nullptr || pixels != heldPixels_ ||
+        surfaceMadeAnew_ || !partialRedraw_) {
+        targetHoldsPrevious_ = false;
+    }
+    heldPixels_ = pixels;
+    surfaceMadeAnew_ = false;
     const std::vector<PixelRect> areas = ChangedAreas();
     const bool whole = areas.size() == 1 && areas[0] == PixelRect{0, 0, width(), height()};
     if (!targetHoldsPrevious_ || whole) {

@@ -54,6 +54,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
     SDL_RendererInfo info;
     software_ = surface_ != nullptr ||
                 (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    if (software_ && surface_ == nullptr) SDL_AddEventWatch(&SdlRenderDevice::WatchWindow, this);
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -61,6 +62,7 @@ SdlRenderDevice::~SdlRenderDevice() {
         g_active = nullptr;
         detail::SetTextureReleaseHook(nullptr);
     }
+    if (software_ && surface_ == nullptr) SDL_DelEventWatch(&SdlRenderDevice::WatchWindow, this);
     for (auto& [id, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
     for (auto& [key, copy] : scaled_) {
         if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);

@@ -114,6 +114,7 @@ private:
     // Partial redraws (sdl_partial_redraw.cpp).
     enum class Redraw { Deferred, Direct };
     const void* TargetPixels() const;
+    static int SDLCALL WatchWindow(void* device, SDL_Event* event);
     void StartRecording(Color clear);
     void Recorded();
     void ExecutePending();
@@ -155,6 +156,7 @@ private:
     int heldWidth_ = 0;
     int heldHeight_ = 0;
     const void* heldPixels_ = nullptr;
+    bool surfaceMadeAnew_ = false;  // the window's surface changed since the last frame
     uint64_t partialFrames_ = 0;
     // How each command of the two frames drew its scaled pictures: the
     // resampled copies it used stay cached while it is kept on screen

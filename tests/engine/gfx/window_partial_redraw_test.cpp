@@ -1,7 +1,8 @@
 // Partial redraws in a window drawn by SDL's software renderer (the dummy
 // video driver's framebuffer): a scene that stays still while one sprite
 // moves and another fades every few frames gives the same frames drawn only
-// where they changed as drawn whole, and frames really are drawn in part.
+// where they changed as drawn whole, also after the window was resized and
+// back between two frames, and frames really are drawn in part.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/sdl/sdl_render_device.h"
 #include "engine/sdl/window_app.h"
 
 namespace {
@@ -33,6 +35,18 @@ protected:
 private:
     int frame_ = 0;
 };
+
+// Resizes the window and back between two frames: SDL makes its surface anew
+// each time, and the one it makes last may sit where the first one was.
+void ResizeAndBack(engine::WindowApp& app) {
+    auto& device = static_cast<engine::sdl::SdlRenderDevice&>(app.device());
+    SDL_Window* window = SDL_RenderGetWindow(device.renderer());
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_SetWindowSize(window, width / 2, height / 2);
+    (void)device.width();  // the renderer takes the new surface
+    SDL_SetWindowSize(window, width, height);
+}
 
 std::vector<uint64_t> DrawFrames(bool partial, uint64_t& partialFrames) {
     std::vector<uint64_t> hashes;
@@ -63,6 +77,7 @@ std::vector<uint64_t> DrawFrames(bool partial, uint64_t& partialFrames) {
         ->AddComponent<Mover>()
         ->fading = fading;
     for (int i = 0; i < 40; ++i) {
+        if (i == 20) ResizeAndBack(app);
         app.runtime().Frame(1.0f / 60);  // a fixed step: the frames must match
         engine::PixelImage pixels;
         if (!app.device().ReadPixels(pixels)) break;

@@ -171,3 +171,27 @@ void BM_FrameUpdateAndDraw(benchmark::State& state) {
 BENCHMARK(BM_FrameUpdateAndDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A frame where many small, separate things all change (a board of spaced
+// tiles all fading): the software device must find out cheaply that drawing
+// everything is the better deal.
+void BM_ScatteredChangesFrame(benchmark::State& state) {
+    HeadlessApp app(HeadlessOptions{.width = 1080, .height = 1920});
+    RenderDevice& device = app.device();
+    const int count = static_cast<int>(state.range(0));
+    int frame = 0;
+    for (auto _ : state) {
+        const float shade = static_cast<float>(++frame % 2);
+        device.BeginFrame(Color::black());
+        for (int i = 0; i < count; ++i) {
+            const float x = static_cast<float>(i % 27 * 40), y = static_cast<float>(i / 27 * 40);
+            const Color c(shade, 1 - shade, 0.5f);
+            const Vertex quad[4] = {{{x, y + 20}, c, {0, 1}}, {{x, y}, c, {0, 0}}, {{x + 20, y}, c, {1, 0}},
+                                    {{x + 20, y + 20}, c, {1, 1}}};
+            const int indices[6] = {0, 1, 2, 0, 2, 3};
+            device.DrawTriangles(nullptr, quad, indices);
+        }
+        device.EndFrame();
+    }
+}
+BENCHMARK(BM_ScatteredChangesFrame)->Arg(150)->Arg(600)->ArgName("quads")->Unit(benchmark::kMillisecond);

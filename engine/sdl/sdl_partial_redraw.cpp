@@ -70,22 +70,22 @@ std::optional<PixelRect> Reach(const DrawCommand& command, const PixelRect& scre
     return reach;
 }
 
-// Joins overlapping areas until none overlap, so each changed request lies
-// whole inside one of them.
-void JoinOverlapping(std::vector<PixelRect>& areas) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < areas.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < areas.size(); ++j) {
-                if (Intersection(areas[i], areas[j])) {
-                    areas[i] = Union(areas[i], areas[j]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    joined = true;
-                    break;
-                }
-            }
+// Adds an area to areas that do not overlap, joined with each one it meets
+// (and each one the join then meets), so every changed request lies whole
+// inside one of them. Each join takes one area away, so a frame costs at
+// most its requests times the areas kept, however they lie.
+void AddJoined(std::vector<PixelRect>& areas, PixelRect area) {
+    for (size_t i = 0; i < areas.size();) {
+        if (!Intersection(areas[i], area)) {
+            ++i;
+            continue;
         }
+        area = Union(areas[i], area);
+        areas[i] = areas.back();
+        areas.pop_back();
+        i = 0;  // the larger area may meet one passed over
     }
+    areas.push_back(area);
 }
 
 }  // namespace
@@ -186,9 +186,16 @@ std::vector<PixelRect> SdlRenderDevice::ChangedAreas() {
     const PixelRect screen{0, 0, width(), height()};
     const bool sameClear = previous_.size() > 0 && current_.size() > 0 && previous_[0].SameAs(current_[0]);
     if (!targetHoldsPrevious_ || !sameClear) return {screen};
+    // Joining only grows what the areas cover, so once they cover most of
+    // the screen the rest need not be looked at.
     std::vector<PixelRect> areas;
+    int64_t covered = 0;
     auto changed = [&](const DrawCommand& command) {
-        if (const std::optional<PixelRect> reach = Reach(command, screen)) areas.push_back(*reach);
+        const std::optional<PixelRect> reach = Reach(command, screen);
+        if (!reach || covered * 100 >= Area(screen) * kFullRedrawPercent) return;
+        AddJoined(areas, *reach);
+        covered = 0;
+        for (const PixelRect& area : areas) covered += Area(area);
     };
     // Match in order: each request of this frame with the first request
     // alike a little way on in the last frame; what is skipped over changed.
@@ -211,9 +218,6 @@ std::vector<PixelRect> SdlRenderDevice::ChangedAreas() {
     }
     for (size_t skipped = next; skipped < previous_.size(); ++skipped) changed(previous_[skipped]);
 
-    JoinOverlapping(areas);
-    int64_t covered = 0;
-    for (const PixelRect& area : areas) covered += Area(area);
     if (areas.size() > kMostAreas || covered * 100 >= Area(screen) * kFullRedrawPercent) return {screen};
     return areas;
 }

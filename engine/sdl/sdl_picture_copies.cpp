@@ -116,12 +116,7 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
     if (entry.texture != nullptr && entry.version == source.version()) return entry.texture;
     // Only sizes that last: a size first seen this frame is drawn scaled.
     const int64_t pixels = static_cast<int64_t>(width) * height;
-    if (entry.firstFrame == frame_) {
-        // Drawn scaled by SDL now; if the size lasts, the next frame has
-        // the smooth copy and must draw it.
-        if (useOfCommand_ != nullptr) useOfCommand_->provisional = true;
-        return nullptr;
-    }
+    if (entry.firstFrame == frame_) return nullptr;  // drawn scaled by SDL now
     if (entry.texture == nullptr && scaledPixels_ + pixels > kScaledPixelBudget) return nullptr;
     if (from.x < 0 || from.y < 0 || from.x + from.w > source.width() || from.y + from.h > source.height()) {
         return nullptr;

@@ -259,6 +259,10 @@ bool SdlRenderDevice::CopyQuad(const Texture* source, const Vertex* q) {
     }
     if (drawn == nullptr) drawn = UseSource(*source);
     if (drawn == nullptr) return true;  // unreadable: nothing to draw
+    // Scaled by SDL as it draws (a size new this frame, or no copy to be
+    // had): the next frame draws the request again whole, from its copy once
+    // there is one, so that a part redrawn later never mixes the two.
+    if (useOfCommand_ != nullptr && (area.w != width || area.h != height)) useOfCommand_->provisional = true;
     SDL_SetTextureColorMod(drawn, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(drawn, Byte(c.a));
     // Blending an opaque pixel replaces what is under it, as a plain copy

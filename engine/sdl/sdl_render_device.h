@@ -160,8 +160,8 @@ private:
     uint64_t partialFrames_ = 0;
     // How each command of the two frames drew its scaled pictures: the
     // resampled copies it used stay cached while it is kept on screen
-    // without being drawn; one drawn scaled by SDL (its size was new) must
-    // be drawn again from its copy in the next frame.
+    // without being drawn; one drawn scaled by SDL (its size was new, or no
+    // copy could be had) is drawn again whole in the next frame.
     struct ScaledUse {
         std::vector<ScaledKey> copies;
         bool provisional = false;

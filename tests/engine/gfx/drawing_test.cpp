@@ -253,6 +253,41 @@ TEST_F(DrawingTest, APictureDrawnThroughItsCopyIsResizedAsAFreshAppDrawsIt) {
     EXPECT_EQ(resized.rgba, fresh.rgba);
 }
 
+// While the resampled copies of another picture fill the device's budget, a
+// backdrop is scaled by SDL as it is drawn; once they were idle long enough
+// to go, the backdrop gets a copy of its own. Drawn only where a small sprite
+// moves, the frames must stay those a whole redraw gives throughout.
+TEST_F(DrawingTest, APictureScaledBySdlUntilItGetsItsCopyIsRedrawnInPartAsWhole) {
+    auto drawFrames = [this](bool partial) {
+        app().device().SetPartialRedraw(partial);
+        auto place = [](const char* name, const char* sprite, engine::Vec3 scale, int order) {
+            auto* r = engine::CreateObject(name)->AddComponent<engine::SpriteRenderer>();
+            r->sprite = engine::Resources::LoadSprite(sprite);
+            r->gameObject()->localScale = scale;
+            r->sortingOrder = order;
+            return r;
+        };
+        // About 16 million pixels drawn, nearly all off screen.
+        auto* filler = place("filler", "Images/UI/Map/MapSection1", {7.9f, 4.2f, 1}, 0);
+        place("backdrop", "Images/UI/Backgrounds/GameBg", {1.13f, 1.07f, 1}, 1);
+        auto* mover = place("mover", "Images/Icons/Game/Animals/Fox/VRBEyesOpen", {1, 1, 1}, 2);
+        std::vector<std::vector<uint8_t>> frames;
+        for (int i = 0; i < 150; ++i) {
+            if (i == 3) filler->gameObject()->SetActive(false);
+            mover->gameObject()->localPosition = {-2.0f + 0.03f * static_cast<float>(i), 0, 0};
+            frames.push_back(app().Capture().rgba);
+        }
+        return frames;
+    };
+    const auto whole = drawFrames(false);
+    Start({.width = 540, .height = 960});
+    MakeCamera()->backgroundColor = kBackground;
+    const auto inPart = drawFrames(true);
+    ASSERT_EQ(inPart.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(inPart[i] == whole[i]) << "frame " << i;
+    EXPECT_GT(app().device().partialFrames(), 0u);
+}
+
 TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOneDrawsNothingWithALogLine) {
     base::testing::TempFolder folder;
     const std::filesystem::path tile = std::filesystem::path(PZM_ASSETS_DIR) / "Images/Icons/Game/Tile/VRBTile.png";

@@ -46,8 +46,11 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    // Stops the audio thread first, so nothing mixes while the members go.
-    SDL_CloseAudioDevice(device_);
+    // Once paused, SDL's audio thread no longer calls MixInto, so the mixer
+    // may go. The device itself stays open: it is opened once a process, and
+    // closing it makes SDL wait for two buffers to drain, which added some
+    // 60 ms to every exit.
+    SDL_PauseAudioDevice(device_, 1);
 }
 
 void SDLCALL SdlAudioBackend::MixInto(void* backend, Uint8* stream, int bytes) {
@@ -83,13 +86,7 @@ int SdlAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
 
 int SdlAudioBackend::PlayStream(const AudioClip& clip, float volume, bool loop) {
     CloseStream();
-    SdlOpening opening = OpenSdlFile(clip.file);
-    if (opening.file == nullptr) {
-        base::DebugLog("cannot read sound " + clip.file + ": " +
-                       (opening.outcome == base::ReadOutcome::Absent ? std::string("absent") : opening.problem));
-        return -1;
-    }
-    std::unique_ptr<MusicStream> music = VorbisMusicStream::Open(opening.file, clip.file, loop);
+    std::unique_ptr<MusicStream> music = VorbisMusicStream::OpenFile(clip.file, loop);
     if (music == nullptr) return -1;
     {
         Locked locked(device_);

@@ -25,6 +25,7 @@ public:
 
     // Opens and starts the default output device; nullptr with SDL's reason
     // in its error when there is none (SDL's audio must be initialised).
+    // One a process: the device is closed by SDL_Quit or the process's end.
     [[nodiscard]] static std::unique_ptr<SdlAudioBackend> Open();
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;

@@ -6,7 +6,7 @@
 
 #include "base/log.h"
 #include "engine/sdl/sdl_file_reader.h"
-#include "engine/sdl/sdl_mix_converter.h"
+#include "engine/sdl/sdl_pcm_conversion.h"
 #include "engine/sdl/vorbis_music_stream.h"
 
 namespace engine::sdl {
@@ -30,7 +30,7 @@ std::shared_ptr<PcmSound> DecodeWav(SDL_RWops* file, const std::string& name) {
     }
     auto sound = std::make_shared<PcmSound>();
     std::string problem;
-    const bool converted = ConvertWhole(spec.format, spec.channels, spec.freq, bytes, length, sound->samples, problem);
+    const bool converted = ConvertToMixFormat(spec.format, spec.channels, spec.freq, bytes, length, sound->samples, problem);
     SDL_FreeWAV(bytes);
     if (!converted) {
         base::DebugLog("cannot decode sound " + name + ": " + problem);

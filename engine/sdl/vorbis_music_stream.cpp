@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "engine/audio/pcm_sound.h"
+#include "engine/sdl/sdl_file_reader.h"
 
 namespace engine::sdl {
 
@@ -69,14 +70,19 @@ std::unique_ptr<VorbisMusicStream> VorbisMusicStream::Open(SDL_RWops* file, cons
     stream->channels_ = info->channels;
     stream->rate_ = info->rate;
     if (info->channels != kMixChannels || info->rate != kMixRate) {
-        stream->converter_ = MixConverter::From(AUDIO_S16SYS, info->channels, static_cast<int>(info->rate));
-        if (!stream->converter_) {
-            base::DebugLog("cannot decode sound " + name + ": cannot convert " + std::to_string(info->channels) +
-                           " channels at " + std::to_string(info->rate) + " Hz: " + SDL_GetError());
-            return nullptr;
-        }
+        stream->resampler_.emplace(info->channels, static_cast<int>(info->rate));
     }
     return stream;
+}
+
+std::unique_ptr<VorbisMusicStream> VorbisMusicStream::OpenFile(const std::string& file, bool loop) {
+    SdlOpening opening = OpenSdlFile(file);
+    if (opening.file == nullptr) {
+        const bool absent = opening.outcome == base::ReadOutcome::Absent;
+        base::DebugLog("cannot read sound " + file + ": " + (absent ? std::string("absent") : opening.problem));
+        return nullptr;
+    }
+    return Open(opening.file, file, loop);
 }
 
 float VorbisMusicStream::seconds() {
@@ -86,35 +92,31 @@ float VorbisMusicStream::seconds() {
 
 std::size_t VorbisMusicStream::Read(int16_t* into, std::size_t frames) {
     std::size_t done = 0;
-    while (done < frames && !ended_) {
+    while (done < frames) {
         int16_t* at = into + done * kMixChannels;
         const std::size_t wanted = frames - done;
-        if (!converter_) {
+        if (!resampler_) {
             // Already in the mixer's format: decode straight into the buffer.
+            if (ended_) break;
             const std::size_t bytes = std::min<std::size_t>(wanted * kFrameBytes, 1 << 16);
-            done += DecodePiece(reinterpret_cast<char*>(at), static_cast<int>(bytes)) / kFrameBytes;
-            continue;
-        }
-        if (const std::size_t got = converter_->Get(at, wanted); got > 0) {
+            done += static_cast<std::size_t>(DecodePiece(reinterpret_cast<char*>(at), static_cast<int>(bytes))) /
+                    kFrameBytes;
+        } else if (const std::size_t got = resampler_->Get(at, wanted); got > 0) {
             done += got;
-        } else if (fileEnded_) {
-            ended_ = true;  // the resampler's tail is out too
+        } else if (ended_) {
+            break;
         } else {
-            FeedConverter();
+            FeedResampler();
         }
     }
     return done;
 }
 
-void VorbisMusicStream::FeedConverter() {
-    char piece[4096];
-    const int got = DecodePiece(piece, sizeof(piece));
-    if (got > 0) {
-        if (!converter_->Put(piece, static_cast<std::size_t>(got))) Fail(std::string("cannot convert: ") + SDL_GetError());
-    } else if (!ended_) {
-        fileEnded_ = true;
-        if (!converter_->Flush()) Fail(std::string("cannot convert: ") + SDL_GetError());
-    }
+void VorbisMusicStream::FeedResampler() {
+    int16_t piece[4096];
+    const int got = DecodePiece(reinterpret_cast<char*>(piece), sizeof(piece));
+    const std::size_t sourceFrame = static_cast<std::size_t>(channels_) * kSampleBytes;
+    if (got > 0) resampler_->Put(piece, static_cast<std::size_t>(got) / sourceFrame);
 }
 
 int VorbisMusicStream::DecodePiece(char* into, int bytes) {
@@ -138,7 +140,7 @@ int VorbisMusicStream::DecodePiece(char* into, int bytes) {
         // The end of the file. A loop starts again in this same read; a file
         // with no samples at all ends even when it loops.
         if (!loop_ || !decodedSinceRewind_) {
-            if (!converter_) ended_ = true;
+            ended_ = true;
             return 0;
         }
         if (ov_pcm_seek(&vorbis_, 0) != 0) {

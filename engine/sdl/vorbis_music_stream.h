@@ -2,10 +2,10 @@
 // An Ogg Vorbis file decoded with libvorbisfile a piece at a time as it is
 // read, through SDL_RWops (so a file inside an Android package reads like
 // any other). Samples come out in the mixer's format; a file of another rate
-// or channel count goes through a MixConverter. A looping stream seeks back
-// to its first sample when the file ends and goes on in the same read, so
-// the loop has no gap; the converter is not flushed there, so its resampler
-// joins the two ends too.
+// or channel count goes through a StreamResampler. A looping stream seeks
+// back to its first sample when the file ends and goes on in the same read,
+// so the loop has no gap (and the resampler joins the two ends like any two
+// pieces).
 
 // Leaves out the header's own file callbacks over stdio, which the stream does not use.
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/audio/music_stream.h"
-#include "engine/sdl/sdl_mix_converter.h"
+#include "engine/audio/stream_resampler.h"
 
 struct SDL_RWops;
 
@@ -30,6 +30,9 @@ public:
     // with one log line naming `name` when the file is not Ogg Vorbis.
     [[nodiscard]] static std::unique_ptr<VorbisMusicStream> Open(SDL_RWops* file, const std::string& name,
                                                                  bool loop);
+    // Opens the file itself through SDL: nullptr with one log line when it is
+    // absent, unreadable or not Ogg Vorbis.
+    [[nodiscard]] static std::unique_ptr<VorbisMusicStream> OpenFile(const std::string& file, bool loop);
     ~VorbisMusicStream() override;
     VorbisMusicStream(const VorbisMusicStream&) = delete;
     VorbisMusicStream& operator=(const VorbisMusicStream&) = delete;
@@ -45,8 +48,8 @@ private:
     // the end of the file (a loop has gone back to its start instead) or on
     // damage.
     int DecodePiece(char* into, int bytes);
-    // Decodes a piece through the converter, flushing it at the end.
-    void FeedConverter();
+    // Decodes a piece through the resampler.
+    void FeedResampler();
     void Fail(const std::string& why);  // one log line, and silence after
 
     SDL_RWops* file_;
@@ -56,10 +59,9 @@ private:
     bool opened_ = false;  // vorbis_ holds libvorbisfile's state
     int channels_ = 0;
     long rate_ = 0;
-    std::optional<MixConverter> converter_;  // only when the file is not in the mixer's format
-    bool decodedSinceRewind_ = false;        // an empty loop must not spin
-    bool fileEnded_ = false;                 // the converter holds the last samples
-    bool ended_ = false;                     // nothing more comes
+    std::optional<StreamResampler> resampler_;  // only when the file is not in the mixer's format
+    bool decodedSinceRewind_ = false;           // an empty loop must not spin
+    bool ended_ = false;                        // nothing more comes
 };
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 #include "engine/sdl/sdl_render_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -66,14 +67,13 @@ SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [key, copy] : scaled_) {
         if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
     }
-    if (snapshot_ != nullptr) SDL_DestroyTexture(snapshot_);
     SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
 void SdlRenderDevice::ReleaseHook(uint64_t textureId) {
     if (g_active == nullptr) return;
-    // Requests waiting for the snapshot may still point at this texture.
+    // Requests waiting to be drawn may still point at this texture.
     g_active->FlushRecording();
     std::erase_if(g_active->scaled_, [textureId](auto& entry) {
         if (entry.first.texture != textureId) return false;
@@ -106,7 +106,7 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     ++frame_;
     if (frame_ % 30 == 0) TrimScaledCache();
     if (recording_) FinishRecording();  // the last frame was never ended
-    if (software_ && snapshots_) {
+    if (software_) {
         StartRecording(clear);
     } else {
         ExecuteClear(clear);
@@ -268,6 +268,8 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
             area = SDL_Rect{0, 0, width, height};
             target = SDL_FRect{std::round(destination.x), std::round(destination.y), static_cast<float>(width),
                                static_cast<float>(height)};
+        } else if (useOfCommand_ != nullptr) {
+            useOfCommand_->provisional = true;
         }
     }
     SDL_SetTextureColorMod(drawn, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -283,7 +285,10 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
 SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height) {
     const ScaledKey key{source.id(), from.x, from.y, from.w, from.h, width, height};
     Scaled& entry = scaled_[key];
-    if (collectKeys_) snapshotKeys_.push_back(key);
+    if (useOfCommand_ != nullptr && std::find(useOfCommand_->copies.begin(), useOfCommand_->copies.end(), key) ==
+                                          useOfCommand_->copies.end()) {
+        useOfCommand_->copies.push_back(key);
+    }
     if (entry.firstFrame == 0) entry.firstFrame = frame_;
     entry.lastFrame = frame_;
     if (entry.texture != nullptr && entry.version == source.version()) return entry.texture;

@@ -12,7 +12,9 @@ namespace {
 constexpr std::size_t kBlockFrames = 256;
 constexpr std::size_t kBlockSamples = kBlockFrames * kMixChannels;
 
-float Gain(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
+float Gain(float volume) {
+    return std::clamp(volume, 0.0f, 1.0f);
+}
 
 int16_t Clip(float sample) {
     return static_cast<int16_t>(std::lrint(std::clamp(sample, -32768.0f, 32767.0f)));
@@ -51,7 +53,9 @@ std::unique_ptr<MusicStream> SoundMixer::PlayMusic(std::unique_ptr<MusicStream> 
     return music;
 }
 
-void SoundMixer::SetMusicVolume(float volume) { musicVolume_ = Gain(volume); }
+void SoundMixer::SetMusicVolume(float volume) {
+    musicVolume_ = Gain(volume);
+}
 
 void SoundMixer::Mix(int16_t* out, std::size_t frames) {
     while (frames > 0) {

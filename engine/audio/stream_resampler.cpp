@@ -10,7 +10,9 @@ namespace engine {
 
 StreamResampler::StreamResampler(int channels, int rate)
     : channels_(std::max(channels, 1)),
-      rightChannel_(channels_ == 1 ? 0 : channels_ == 3 || channels_ >= 5 ? 2 : 1),
+      rightChannel_(channels_ == 1                     ? 0
+                    : channels_ == 3 || channels_ >= 5 ? 2
+                                                       : 1),
       step_(static_cast<double>(std::max(rate, 1)) / kMixRate) {}
 
 StreamResampler::Frame StreamResampler::At(const int16_t* samples, std::ptrdiff_t frame) const {

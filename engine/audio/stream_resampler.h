@@ -30,9 +30,9 @@ private:
 
     int channels_;
     int rightChannel_;
-    double step_;            // source frames per mixer frame
-    double position_ = 0;    // of the next output frame, in source frames from the piece's start
-    Frame previous_;         // the last frame of the piece before (frame -1 of the next)
+    double step_;          // source frames per mixer frame
+    double position_ = 0;  // of the next output frame, in source frames from the piece's start
+    Frame previous_;       // the last frame of the piece before (frame -1 of the next)
     std::vector<int16_t> out_;
     std::size_t taken_ = 0;  // of out_, already handed on
 };

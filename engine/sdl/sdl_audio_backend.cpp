@@ -56,7 +56,7 @@ SdlAudioBackend::~SdlAudioBackend() {
 void SDLCALL SdlAudioBackend::MixInto(void* backend, Uint8* stream, int bytes) {
     constexpr int kFrameBytes = kMixChannels * static_cast<int>(sizeof(int16_t));
     static_cast<SdlAudioBackend*>(backend)->mixer_.Mix(reinterpret_cast<int16_t*>(stream),
-                                                        static_cast<std::size_t>(bytes / kFrameBytes));
+                                                       static_cast<std::size_t>(bytes / kFrameBytes));
 }
 
 std::shared_ptr<void> SdlAudioBackend::Decode(const std::string& file, float& seconds) {
@@ -72,7 +72,8 @@ bool SdlAudioBackend::CanOpen(const std::string& file) {
         SDL_RWclose(opening.file);
         return true;
     }
-    if (opening.outcome != base::ReadOutcome::Absent) base::DebugLog("cannot read sound " + file + ": " + opening.problem);
+    if (opening.outcome != base::ReadOutcome::Absent)
+        base::DebugLog("cannot read sound " + file + ": " + opening.problem);
     return false;
 }
 

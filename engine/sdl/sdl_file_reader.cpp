@@ -54,7 +54,8 @@ SdlOpening OpenSdlFile(const std::filesystem::path& path) {
     // A plain file's open leaves its errno; a package's reader its message.
     const int error = errno;
     if (error == ENOENT) return {base::ReadOutcome::Absent, {}, nullptr};
-    return {base::ReadOutcome::Unreadable, error != 0 ? std::strerror(error) : std::string(SDL_GetError()), nullptr};
+    const std::string why = error != 0 ? std::strerror(error) : std::string(SDL_GetError());
+    return {base::ReadOutcome::Unreadable, why, nullptr};
 }
 
 const base::FileBackend& SdlFiles() {

@@ -14,8 +14,8 @@ bool ConvertToMixFormat(SDL_AudioFormat format, int channels, int rate, const vo
         return false;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kMixChannels, kMixRate) <
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kMixChannels,
+                          kMixRate) < 0) {
         problem = SDL_GetError();
         return false;
     }

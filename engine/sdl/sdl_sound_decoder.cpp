@@ -16,7 +16,8 @@ namespace {
 // An Ogg file starts with its first page's capture pattern.
 bool StartsLikeOgg(SDL_RWops* file) {
     char magic[4] = {};
-    const bool ogg = SDL_RWread(file, magic, 1, sizeof(magic)) == sizeof(magic) && std::memcmp(magic, "OggS", 4) == 0;
+    const bool ogg =
+        SDL_RWread(file, magic, 1, sizeof(magic)) == sizeof(magic) && std::memcmp(magic, "OggS", 4) == 0;
     return SDL_RWseek(file, 0, RW_SEEK_SET) == 0 && ogg;
 }
 
@@ -30,7 +31,8 @@ std::shared_ptr<PcmSound> DecodeWav(SDL_RWops* file, const std::string& name) {
     }
     auto sound = std::make_shared<PcmSound>();
     std::string problem;
-    const bool converted = ConvertToMixFormat(spec.format, spec.channels, spec.freq, bytes, length, sound->samples, problem);
+    const bool converted =
+        ConvertToMixFormat(spec.format, spec.channels, spec.freq, bytes, length, sound->samples, problem);
     SDL_FreeWAV(bytes);
     if (!converted) {
         base::DebugLog("cannot decode sound " + name + ": " + problem);

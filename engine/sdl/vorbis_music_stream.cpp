@@ -29,18 +29,25 @@ int SeekFile(void* file, ogg_int64_t offset, int whence) {
     return SDL_RWseek(static_cast<SDL_RWops*>(file), offset, from) < 0 ? -1 : 0;
 }
 
-long TellFile(void* file) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(file))); }
+long TellFile(void* file) {
+    return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(file)));
+}
 
 // The file is closed by the stream, not by libvorbisfile.
 const ov_callbacks kSdlCallbacks = {ReadFile, SeekFile, nullptr, TellFile};
 
 std::string DescribeOpenError(int code) {
     switch (code) {
-        case OV_EREAD: return "unreadable";
-        case OV_ENOTVORBIS: return "not Ogg Vorbis";
-        case OV_EVERSION: return "a Vorbis version this decoder does not know";
-        case OV_EBADHEADER: return "a damaged Vorbis header";
-        default: return "undecodable (" + std::to_string(code) + ")";
+        case OV_EREAD:
+            return "a read failed";
+        case OV_ENOTVORBIS:
+            return "not Ogg Vorbis";
+        case OV_EVERSION:
+            return "a Vorbis version this decoder does not know";
+        case OV_EBADHEADER:
+            return "a damaged Vorbis header";
+        default:
+            return "undecodable (" + std::to_string(code) + ")";
     }
 }
 
@@ -54,11 +61,13 @@ VorbisMusicStream::~VorbisMusicStream() {
     SDL_RWclose(file_);
 }
 
-std::unique_ptr<VorbisMusicStream> VorbisMusicStream::Open(SDL_RWops* file, const std::string& name, bool loop) {
+std::unique_ptr<VorbisMusicStream> VorbisMusicStream::Open(SDL_RWops* file, const std::string& name,
+                                                           bool loop) {
     // Built in place: libvorbisfile's state points into itself.
     std::unique_ptr<VorbisMusicStream> stream(new VorbisMusicStream(file, name, loop));
     if (const int code = ov_open_callbacks(file, &stream->vorbis_, nullptr, 0, kSdlCallbacks); code != 0) {
-        base::DebugLog("cannot decode sound " + name + ": " + DescribeOpenError(code));
+        const char* what = code == OV_EREAD ? "cannot read sound " : "cannot decode sound ";
+        base::DebugLog(what + name + ": " + DescribeOpenError(code));
         return nullptr;
     }
     stream->opened_ = true;
@@ -79,7 +88,8 @@ std::unique_ptr<VorbisMusicStream> VorbisMusicStream::OpenFile(const std::string
     SdlOpening opening = OpenSdlFile(file);
     if (opening.file == nullptr) {
         const bool absent = opening.outcome == base::ReadOutcome::Absent;
-        base::DebugLog("cannot read sound " + file + ": " + (absent ? std::string("absent") : opening.problem));
+        base::DebugLog("cannot read sound " + file + ": " +
+                       (absent ? std::string("absent") : opening.problem));
         return nullptr;
     }
     return Open(opening.file, file, loop);
@@ -99,8 +109,9 @@ std::size_t VorbisMusicStream::Read(int16_t* into, std::size_t frames) {
             // Already in the mixer's format: decode straight into the buffer.
             if (ended_) break;
             const std::size_t bytes = std::min<std::size_t>(wanted * kFrameBytes, 1 << 16);
-            done += static_cast<std::size_t>(DecodePiece(reinterpret_cast<char*>(at), static_cast<int>(bytes))) /
-                    kFrameBytes;
+            done +=
+                static_cast<std::size_t>(DecodePiece(reinterpret_cast<char*>(at), static_cast<int>(bytes))) /
+                kFrameBytes;
         } else if (const std::size_t got = resampler_->Get(at, wanted); got > 0) {
             done += got;
         } else if (ended_) {

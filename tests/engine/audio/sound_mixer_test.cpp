@@ -36,7 +36,8 @@ public:
     std::size_t Read(int16_t* into, std::size_t frames) override {
         std::size_t done = 0;
         for (; done < frames && next_ < length_; ++done, ++next_) {
-            for (int c = 0; c < kMixChannels; ++c) into[done * kMixChannels + c] = static_cast<int16_t>(next_);
+            for (int c = 0; c < kMixChannels; ++c)
+                into[done * kMixChannels + c] = static_cast<int16_t>(next_);
         }
         return done;
     }
@@ -55,12 +56,10 @@ TEST(SoundMixer, EffectsAddUpAtTheirVolumesAndTheSumClipsInsteadOfWrapping) {
         int16_t heard;
     };
     const Case cases[] = {
-        {1000, 1, 2000, 1, 3000},
-        {1000, 0.5f, -3000, 1, -2500},
-        {30000, 1, 30000, 1, 32767},     // would wrap to a loud negative click
-        {-30000, 1, -30000, 1, -32768},
-        {30000, 1, 30000, 0, 30000},     // a muted voice adds nothing
-        {20000, 2, 0, 1, 20000},         // volumes above 1 are held at 1
+        {1000, 1, 2000, 1, 3000},       {1000, 0.5f, -3000, 1, -2500},
+        {30000, 1, 30000, 1, 32767},                                  // would wrap to a loud negative click
+        {-30000, 1, -30000, 1, -32768}, {30000, 1, 30000, 0, 30000},  // a muted voice adds nothing
+        {20000, 2, 0, 1, 20000},                                      // volumes above 1 are held at 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << "*" << c.volumeA << " + " << c.b << "*" << c.volumeB);

@@ -19,7 +19,8 @@ using engine::StreamResampler;
 std::vector<int16_t> Ramp(int channels, int frames) {
     std::vector<int16_t> samples;
     for (int f = 0; f < frames; ++f) {
-        for (int c = 0; c < channels; ++c) samples.push_back(static_cast<int16_t>((f * 10 + c) * (c % 2 ? -1 : 1)));
+        for (int c = 0; c < channels; ++c)
+            samples.push_back(static_cast<int16_t>((f * 10 + c) * (c % 2 ? -1 : 1)));
     }
     return samples;
 }
@@ -35,7 +36,8 @@ std::vector<int16_t> Convert(int channels, int rate, const std::vector<int16_t>&
         const int n = std::min(pieces[i], frames - at);
         resampler.Put(source.data() + at * channels, static_cast<std::size_t>(n));
         at += n;
-        while (const std::size_t k = resampler.Get(got, 64)) out.insert(out.end(), got, got + k * kMixChannels);
+        while (const std::size_t k = resampler.Get(got, 64))
+            out.insert(out.end(), got, got + k * kMixChannels);
     }
     return out;
 }

@@ -119,9 +119,9 @@ TEST_F(SoundDecoder, WavsOfAnyRateChannelsAndSampleSizeBecomeTheMixersFormat) {
         int16_t heard;  // every sample, once converted
     };
     const Case cases[] = {
-        {44100, 1, 16, 4000, 4000},    // mono: the same sample on both sides
+        {44100, 1, 16, 4000, 4000},  // mono: the same sample on both sides
         {44100, 2, 16, -1200, -1200},
-        {22050, 1, 16, 9000, 9000},    // half the rate: twice the frames
+        {22050, 1, 16, 9000, 9000},  // half the rate: twice the frames
         {11025, 1, 8, 128 + 64, 64 * 256},
     };
     for (const Case& c : cases) {
@@ -134,7 +134,8 @@ TEST_F(SoundDecoder, WavsOfAnyRateChannelsAndSampleSizeBecomeTheMixersFormat) {
         // little; the middle holds the value.
         const std::size_t frames = sound->frames();
         for (std::size_t f = frames / 4; f < frames * 3 / 4; ++f) {
-            ASSERT_NEAR(sound->samples[f * kMixChannels], c.heard, 2 + std::abs(c.heard) / 200) << "frame " << f;
+            ASSERT_NEAR(sound->samples[f * kMixChannels], c.heard, 2 + std::abs(c.heard) / 200)
+                << "frame " << f;
             ASSERT_EQ(sound->samples[f * kMixChannels + 1], sound->samples[f * kMixChannels]);
         }
     }
@@ -144,7 +145,8 @@ TEST_F(SoundDecoder, ABrokenFileIsOneLogLineAndSilenceAMissingOneIsQuiet) {
     const std::string music = Bytes(kMusic);
     ASSERT_GT(music.size(), 10000u);
     std::string garbled = music;  // the headers intact, the sound after them scrambled
-    for (std::size_t i = 8000; i < garbled.size(); i += 7) garbled[i] = static_cast<char>(garbled[i] * 31 + 7);
+    for (std::size_t i = 8000; i < garbled.size(); i += 7)
+        garbled[i] = static_cast<char>(garbled[i] * 31 + 7);
     struct Case {
         const char* name;
         std::string bytes;

@@ -44,6 +44,7 @@ void StreamResampler::Put(const int16_t* samples, std::size_t frames) {
 
 std::size_t StreamResampler::Get(int16_t* into, std::size_t frames) {
     const std::size_t got = std::min(frames, (out_.size() - taken_) / kMixChannels);
+    if (got == 0) return 0;
     std::memcpy(into, out_.data() + taken_, got * kMixChannels * sizeof(int16_t));
     taken_ += got * kMixChannels;
     return got;

@@ -35,7 +35,7 @@ bool ConvertToMixFormat(SDL_AudioFormat format, int channels, int rate, const vo
     }
     const std::size_t samples = static_cast<std::size_t>(cvt.len_cvt) / sizeof(int16_t);
     into.resize(samples - samples % kMixChannels);
-    std::memcpy(into.data(), work.data(), into.size() * sizeof(int16_t));
+    if (!into.empty()) std::memcpy(into.data(), work.data(), into.size() * sizeof(int16_t));
     return true;
 }
 

@@ -171,10 +171,10 @@ TEST_F(SoundDecoder, ABrokenFileIsOneLogLineAndSilenceAMissingOneIsQuiet) {
             ASSERT_EQ(log.lines().size(), 1u);
             EXPECT_TRUE(log.Contains(file)) << log.lines()[0];
         }
-        // As the music, a broken file never plays forever or crashes.
+        // Read as a looping music stream, it neither hangs nor crashes.
         if (auto stream = OpenMusic(file, true)) {
-            const std::vector<int16_t> heard = ReadFrames(*stream, 3 * engine::kMixRate, 1024);
-            EXPECT_TRUE(c.decodes);
+            EXPECT_TRUE(c.decodes) << "opened as music, but not as a whole sound";
+            ReadFrames(*stream, 3 * engine::kMixRate, 1024);
         }
     }
     base::ScopedLogCapture log;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "engine/audio/pcm_sound.h"
 
@@ -9,8 +10,13 @@ namespace engine::sdl {
 
 bool ConvertToMixFormat(SDL_AudioFormat format, int channels, int rate, const void* bytes, std::size_t length,
                         std::vector<int16_t>& into, std::string& problem) {
-    if (channels <= 0 || channels > 255 || rate <= 0) {
-        problem = "no channels or rate";
+    if (channels <= 0 || channels > 255 || rate < kLowestSourceRate || rate > kHighestSourceRate) {
+        problem = std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz";
+        return false;
+    }
+    const std::size_t sourceFrame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+    if (sourceFrame == 0 || length / sourceFrame > kLongestWholeSoundFrames * static_cast<std::size_t>(rate) / kMixRate) {
+        problem = "too long for a sound decoded whole";
         return false;
     }
     SDL_AudioCVT cvt;
@@ -22,7 +28,7 @@ bool ConvertToMixFormat(SDL_AudioFormat format, int channels, int rate, const vo
     // SDL converts in place, in a buffer len_mult times the source.
     const std::size_t mult = static_cast<std::size_t>(cvt.len_mult);
     if (length > static_cast<std::size_t>(INT_MAX) / mult) {
-        problem = "too long for a sound decoded whole";
+        problem = "too long for SDL to convert";
         return false;
     }
     std::vector<Uint8> work(length * mult);

@@ -7,7 +7,13 @@
 
 #include "engine/audio/pcm_sound.h"
 
+struct SDL_RWops;
+
 namespace engine::sdl {
+
+// Decodes an opened file (and closes it); nullptr with one log line naming
+// `name` when it is undecodable.
+[[nodiscard]] std::shared_ptr<PcmSound> DecodeSound(SDL_RWops* file, const std::string& name);
 
 // nullptr when the file is absent (quietly: the caller tries another name),
 // unreadable or undecodable (with one log line saying which).

@@ -63,6 +63,10 @@ VorbisMusicStream::~VorbisMusicStream() {
 
 std::unique_ptr<VorbisMusicStream> VorbisMusicStream::Open(SDL_RWops* file, const std::string& name,
                                                            bool loop) {
+    if (file == nullptr) {
+        base::DebugLog("cannot read sound " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
     // Built in place: libvorbisfile's state points into itself.
     std::unique_ptr<VorbisMusicStream> stream(new VorbisMusicStream(file, name, loop));
     if (const int code = ov_open_callbacks(file, &stream->vorbis_, nullptr, 0, kSdlCallbacks); code != 0) {
@@ -72,8 +76,11 @@ std::unique_ptr<VorbisMusicStream> VorbisMusicStream::Open(SDL_RWops* file, cons
     }
     stream->opened_ = true;
     const vorbis_info* info = ov_info(&stream->vorbis_, -1);
-    if (info == nullptr || info->channels <= 0 || info->rate <= 0) {
-        base::DebugLog("cannot decode sound " + name + ": no channels or rate");
+    if (info == nullptr || info->channels <= 0 || info->rate < kLowestSourceRate || info->rate > kHighestSourceRate) {
+        const std::string layout = info == nullptr ? std::string("no stream info")
+                                                   : std::to_string(info->channels) + " channels at " +
+                                                         std::to_string(info->rate) + " Hz";
+        base::DebugLog("cannot decode sound " + name + ": " + layout);
         return nullptr;
     }
     stream->channels_ = info->channels;

@@ -101,6 +101,42 @@ TEST(MusicStream, TheLoopJoinsTheLastSampleToTheFirstWithNothingLostOrAdded) {
                            heard.data() + 2 * frames * kMixChannels));
 }
 
+TEST(MusicStream, AFileOfAnotherRateLoopsThroughTheResamplerWithOneFrameJoiningItsEnds) {
+    // 0.2 s of a 450 Hz tone at 22.05 kHz mono: 90 whole cycles, so the
+    // content itself loops.
+    const std::string file = std::string(PZM_SOURCE_DIR) + "/tests/engine/gfx/sounds/tone-22050-mono-loop.ogg";
+    const std::shared_ptr<engine::PcmSound> whole = engine::sdl::DecodeSoundFile(file);
+    ASSERT_TRUE(whole);
+    const std::size_t frames = whole->frames();
+    EXPECT_NEAR(whole->seconds(), 0.2f, 0.001f);
+    auto stream = OpenMusic(file, true);
+    ASSERT_TRUE(stream);
+    const std::vector<int16_t> heard = ReadFrames(*stream, 3 * frames, 512);
+    ASSERT_EQ(heard.size(), 3 * frames * kMixChannels);
+    auto left = [&](const std::vector<int16_t>& pcm, std::size_t frame) { return pcm[frame * kMixChannels]; };
+    // At twice the rate a lap is exactly twice the file's frames: the whole
+    // decode (which stops short of the file's last frame, having no later
+    // neighbour to interpolate with), that last frame, and one frame midway
+    // between it and the first.
+    const std::size_t lap = frames + 2;
+    for (std::size_t f = 0; f < frames; ++f) {
+        ASSERT_EQ(left(heard, f), left(whole->samples, f)) << "frame " << f;
+        ASSERT_EQ(left(heard, lap + f), left(whole->samples, f)) << "second lap, frame " << f;
+        ASSERT_EQ(heard[f * kMixChannels + 1], left(heard, f)) << "mono on both sides";
+    }
+    const int last = left(heard, frames);
+    const int first = left(whole->samples, 0);
+    EXPECT_NEAR(left(heard, frames + 1), (last + first) / 2.0, 1.0);
+    // No click: the steps across the seam are like the steps within the tone.
+    int steepest = 0;
+    for (std::size_t f = 1; f < frames; ++f) {
+        steepest = std::max(steepest, std::abs(left(whole->samples, f) - left(whole->samples, f - 1)));
+    }
+    for (std::size_t f = frames - 1; f < lap + 1; ++f) {
+        EXPECT_LE(std::abs(left(heard, f + 1) - left(heard, f)), steepest) << "frame " << f;
+    }
+}
+
 TEST(MusicStream, WithoutALoopTheStreamEndsWithTheFile) {
     auto stream = OpenMusic(kMusic, false);
     ASSERT_TRUE(stream);
@@ -156,6 +192,7 @@ TEST_F(SoundDecoder, ABrokenFileIsOneLogLineAndSilenceAMissingOneIsQuiet) {
         {"empty.wav", "", false},
         {"text.wav", "not a sound at all, just words", false},
         {"header-only.wav", Wav(44100, 1, 16, 0, 100).substr(0, 30), false},
+        {"claims-10-hz.wav", Wav(10, 1, 16, 0, 100), false},  // would grow 4410-fold
         {"capture-only.ogg", "OggS and then nothing of Vorbis", false},
         {"cut-in-headers.ogg", music.substr(0, 300), false},
         {"cut-midway.ogg", music.substr(0, music.size() / 2), true},

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(sound->frames() <= engine::kLongestWholeSoundFrames, "a decoded sound stays short");
         (void)mixer.Play(std::move(sound), 1, false);
     }
-    if (auto music = engine::sdl::VorbisMusicStream::Open(SDL_RWFromConstMem(data, length), "fuzz.ogg", true)) {
+    if (auto music =
+            engine::sdl::VorbisMusicStream::Open(SDL_RWFromConstMem(data, length), "fuzz.ogg", true)) {
         (void)mixer.PlayMusic(std::move(music), 1);
     }
     int16_t buffer[1024 * engine::kMixChannels];

@@ -15,7 +15,8 @@ bool ConvertToMixFormat(SDL_AudioFormat format, int channels, int rate, const vo
         return false;
     }
     const std::size_t sourceFrame = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
-    if (sourceFrame == 0 || length / sourceFrame > kLongestWholeSoundFrames * static_cast<std::size_t>(rate) / kMixRate) {
+    if (sourceFrame == 0 ||
+        length / sourceFrame > kLongestWholeSoundFrames * static_cast<std::size_t>(rate) / kMixRate) {
         problem = "too long for a sound decoded whole";
         return false;
     }

@@ -76,7 +76,8 @@ std::unique_ptr<VorbisMusicStream> VorbisMusicStream::Open(SDL_RWops* file, cons
     }
     stream->opened_ = true;
     const vorbis_info* info = ov_info(&stream->vorbis_, -1);
-    if (info == nullptr || info->channels <= 0 || info->rate < kLowestSourceRate || info->rate > kHighestSourceRate) {
+    if (info == nullptr || info->channels <= 0 || info->rate < kLowestSourceRate ||
+        info->rate > kHighestSourceRate) {
         const std::string layout = info == nullptr ? std::string("no stream info")
                                                    : std::to_string(info->channels) + " channels at " +
                                                          std::to_string(info->rate) + " Hz";

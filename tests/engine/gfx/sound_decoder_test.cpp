@@ -104,7 +104,8 @@ TEST(MusicStream, TheLoopJoinsTheLastSampleToTheFirstWithNothingLostOrAdded) {
 TEST(MusicStream, AFileOfAnotherRateLoopsThroughTheResamplerWithOneFrameJoiningItsEnds) {
     // 0.2 s of a 450 Hz tone at 22.05 kHz mono: 90 whole cycles, so the
     // content itself loops.
-    const std::string file = std::string(PZM_SOURCE_DIR) + "/tests/engine/gfx/sounds/tone-22050-mono-loop.ogg";
+    const std::string file =
+        std::string(PZM_SOURCE_DIR) + "/tests/engine/gfx/sounds/tone-22050-mono-loop.ogg";
     const std::shared_ptr<engine::PcmSound> whole = engine::sdl::DecodeSoundFile(file);
     ASSERT_TRUE(whole);
     const std::size_t frames = whole->frames();

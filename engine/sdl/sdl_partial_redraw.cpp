@@ -90,8 +90,23 @@ void JoinOverlapping(std::vector<PixelRect>& areas) {
 
 }  // namespace
 
+// The pixels the target holds now, if they may be gone since the last frame:
+// a window's surface is made anew when the window changes size (and may be
+// back at the old size by the next frame).
+const void* SdlRenderDevice::TargetPixels() const {
+    if (surface_ != nullptr) return surface_->pixels;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* windowSurface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    return windowSurface != nullptr ? windowSurface->pixels : nullptr;
+}
+
 void SdlRenderDevice::StartRecording(Color clear) {
-    if (width() != heldWidth_ || height() != heldHeight_ || !partialRedraw_) targetHoldsPrevious_ = false;
+    const void* pixels = TargetPixels();
+    if (width() != heldWidth_ || height() != heldHeight_ || pixels == nullptr || pixels != heldPixels_ ||
+        !partialRedraw_) {
+        targetHoldsPrevious_ = false;
+    }
+    heldPixels_ = pixels;
     recording_ = true;
     current_.Clear();
     currentUses_.clear();
@@ -107,9 +122,14 @@ void SdlRenderDevice::Recorded() {
 }
 
 void SdlRenderDevice::ExecutePending() {
+    const PixelRect screen{0, 0, width(), height()};
     for (; executed_ < current_.size(); ++executed_) {
+        const DrawCommand& command = current_[executed_];
+        // Wholly clipped away or off screen (the map sections out of view):
+        // nothing to draw, and no resampled copy to make for it.
+        if (command.kind == DrawCommand::Kind::Triangles && !Reach(command, screen)) continue;
         useOfCommand_ = &currentUses_[executed_];
-        Execute(current_[executed_]);
+        Execute(command);
     }
     useOfCommand_ = nullptr;
 }
@@ -127,6 +147,7 @@ void SdlRenderDevice::FinishRecording() {
     heldHeight_ = height();
     std::swap(previous_, current_);
     std::swap(previousUses_, currentUses_);
+    LetIdleSourcesGo();
 }
 
 void SdlRenderDevice::RedrawChanges() {
@@ -181,13 +202,22 @@ std::vector<PixelRect> SdlRenderDevice::ChangedAreas() {
     return areas;
 }
 
-// A request kept on screen without being drawn keeps the resampled copies it
-// was drawn with, so that drawing it again later gives the same pixels.
+// A request kept on screen without being drawn keeps the resampled copies
+// and the uploaded picture it was drawn with, so that drawing it again later
+// gives the same pixels without reading a file.
 void SdlRenderDevice::KeepScaledCopiesOf(size_t command, size_t previousCommand) {
     if (previousCommand >= previousUses_.size()) return;
-    currentUses_[command].copies = previousUses_[previousCommand].copies;
-    for (const ScaledKey& key : currentUses_[command].copies) {
+    const ScaledUse& before = previousUses_[previousCommand];
+    if (before.provisional) return;  // drawn again this frame, from its copy
+    currentUses_[command].copies = before.copies;
+    for (const ScaledKey& key : before.copies) {
         if (auto it = scaled_.find(key); it != scaled_.end()) it->second.lastFrame = frame_;
+    }
+    if (before.source) {
+        currentUses_[command].source = true;
+        if (auto it = textures_.find(current_[command].textureId); it != textures_.end()) {
+            it->second.lastSourceFrame = frame_;
+        }
     }
 }
 

@@ -19,8 +19,6 @@ Uint8 Byte(float channel) { return ChannelToByte(channel); }
 
 constexpr float kMaxSoftwareEdge = 96;  // pixels; larger triangles are split
 constexpr int kMaxSplitDepth = 8;
-constexpr int64_t kScaledPixelBudget = 16 * 1024 * 1024;  // 64 MB of resampled copies
-constexpr uint64_t kScaledIdleFrames = 120;
 
 SDL_Vertex ToSdl(const Vertex& v) {
     return SDL_Vertex{{v.position.x, v.position.y},
@@ -120,34 +118,6 @@ void SdlRenderDevice::ExecuteClear(Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* SdlRenderDevice::Resolve(const Texture& texture) {
-    Uploaded& slot = textures_[texture.id()];
-    if (slot.texture != nullptr && slot.version == texture.version()) return slot.texture;
-    const PixelImage& pixels = texture.pixels();
-    if (pixels.empty()) return nullptr;
-    if (slot.texture == nullptr) {
-        // Streaming on the software path, so resampling can read the pixels
-        // back from the device's copy once the texture let its own go.
-        slot.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                         pixels.width, pixels.height);
-        if (slot.texture == nullptr) {
-            base::DebugLog(std::string("texture upload failed: ") + SDL_GetError());
-            textures_.erase(texture.id());
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(slot.texture, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    }
-    SDL_UpdateTexture(slot.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
-    slot.version = texture.version();
-    // Only the software path copies opaque pictures differently.
-    slot.opaque = software_;
-    for (size_t i = 3; i < pixels.rgba.size() && slot.opaque; i += 4) slot.opaque = pixels.rgba[i] == 255;
-    if (software_) texture.ReleasePixels();  // one decoded copy is enough
-    return slot.texture;
-}
-
 bool SdlRenderDevice::Opaque(const Texture& texture) const {
     auto it = textures_.find(texture.id());
     return it != textures_.end() && it->second.opaque;
@@ -169,12 +139,12 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vert
 
 void SdlRenderDevice::ExecuteTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                        std::span<const int> indices) {
-    SDL_Texture* sdlTexture = texture != nullptr ? Resolve(*texture) : nullptr;
-    if (texture != nullptr && sdlTexture == nullptr) return;
     if (software_) {
-        DrawSafely(sdlTexture, texture, vertices, indices);
+        DrawSafely(texture, vertices, indices);  // uploads the picture only if it must
         return;
     }
+    SDL_Texture* sdlTexture = texture != nullptr ? Resolve(*texture) : nullptr;
+    if (texture != nullptr && sdlTexture == nullptr) return;
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) scratch_[i] = ToSdl(vertices[i]);
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
@@ -195,10 +165,10 @@ void SdlRenderDevice::Execute(const DrawCommand& command) {
     }
 }
 
-void SdlRenderDevice::DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
+void SdlRenderDevice::DrawSafely(const Texture* source, std::span<const Vertex> vertices,
                                  std::span<const int> indices) {
     scratch_.clear();
-    splitting_ = texture != nullptr;
+    splitting_ = source != nullptr;
     size_t k = 0;
     while (k + 2 < indices.size()) {
         // The batch writes quads as a, a+1, a+2, a, a+2, a+3.
@@ -207,8 +177,8 @@ void SdlRenderDevice::DrawSafely(SDL_Texture* texture, const Texture* source, st
             const bool quadPattern = indices[k + 1] == a + 1 && indices[k + 2] == a + 2 && indices[k + 3] == a &&
                                      indices[k + 4] == a + 2 && indices[k + 5] == a + 3;
             if (quadPattern && static_cast<size_t>(a + 3) < vertices.size()) {
-                FlushScratch(texture);
-                if (CopyQuad(texture, source, &vertices[static_cast<size_t>(a)])) {
+                FlushScratch(source);
+                if (CopyQuad(source, &vertices[static_cast<size_t>(a)])) {
                     k += 6;
                     continue;
                 }
@@ -218,23 +188,23 @@ void SdlRenderDevice::DrawSafely(SDL_Texture* texture, const Texture* source, st
                          vertices[static_cast<size_t>(indices[k + 2])], 0);
         k += 3;
     }
-    FlushScratch(texture);
+    FlushScratch(source);
 }
 
-bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, const Vertex* q) {
+bool SdlRenderDevice::CopyQuad(const Texture* source, const Vertex* q) {
     // Corners in order around the rectangle, starting on a vertical edge.
     const bool axisAligned = Near(q[0].position.x, q[1].position.x) && Near(q[2].position.x, q[3].position.x) &&
                              Near(q[1].position.y, q[2].position.y) && Near(q[0].position.y, q[3].position.y);
     const bool oneColor = q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
     const bool uvAligned = Near(q[0].uv.x, q[1].uv.x) && Near(q[2].uv.x, q[3].uv.x) &&
                            Near(q[1].uv.y, q[2].uv.y) && Near(q[0].uv.y, q[3].uv.y);
-    if (!axisAligned || !oneColor || (texture != nullptr && !uvAligned)) return false;
+    if (!axisAligned || !oneColor || (source != nullptr && !uvAligned)) return false;
 
     const float x0 = std::min(q[0].position.x, q[2].position.x), x1 = std::max(q[0].position.x, q[2].position.x);
     const float y0 = std::min(q[0].position.y, q[1].position.y), y1 = std::max(q[0].position.y, q[1].position.y);
     const SDL_FRect destination{x0, y0, x1 - x0, y1 - y0};
     const Color& c = q[0].color;
-    if (texture == nullptr) {
+    if (source == nullptr) {
         // Corners on whole pixels, as the triangles beside it are drawn.
         const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
         const SDL_Rect fill{left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
@@ -259,7 +229,7 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
     // Same size in the frames before: copy a resampled picture unscaled.
     const int width = static_cast<int>(std::lround(destination.w));
     const int height = static_cast<int>(std::lround(destination.h));
-    SDL_Texture* drawn = texture;
+    SDL_Texture* drawn = nullptr;
     SDL_Rect area = from;
     SDL_FRect target = destination;
     if ((width != from.w || height != from.h) && width > 0 && height > 0) {
@@ -268,10 +238,25 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
             area = SDL_Rect{0, 0, width, height};
             target = SDL_FRect{std::round(destination.x), std::round(destination.y), static_cast<float>(width),
                                static_cast<float>(height)};
-        } else if (useOfCommand_ != nullptr) {
-            useOfCommand_->provisional = true;
+        } else {
+            // A passing size (a tile swelling, a popup scaling in) of a
+            // picture whose file's pixels the device let go is scaled from
+            // a copy it has, rather than reading the file mid-animation.
+            // (Only if it went in an earlier frame: what a frame draws must
+            // not depend on the order its parts are drawn in.)
+            const auto uploaded = textures_.find(source->id());
+            if (uploaded != textures_.end() && uploaded->second.texture == nullptr &&
+                uploaded->second.letGoFrame < frame_) {
+                if (SDL_Texture* kept = LargestCopyOf(source->id(), from)) {
+                    drawn = kept;
+                    SDL_QueryTexture(kept, nullptr, nullptr, &area.w, &area.h);
+                    area.x = area.y = 0;
+                }
+            }
         }
     }
+    if (drawn == nullptr) drawn = UseSource(*source);
+    if (drawn == nullptr) return true;  // unreadable: nothing to draw
     SDL_SetTextureColorMod(drawn, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(drawn, Byte(c.a));
     // Blending an opaque pixel replaces what is under it, as a plain copy
@@ -280,79 +265,6 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
     SDL_SetTextureBlendMode(drawn, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, drawn, &area, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
-}
-
-SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height) {
-    const ScaledKey key{source.id(), from.x, from.y, from.w, from.h, width, height};
-    Scaled& entry = scaled_[key];
-    if (useOfCommand_ != nullptr && std::find(useOfCommand_->copies.begin(), useOfCommand_->copies.end(), key) ==
-                                          useOfCommand_->copies.end()) {
-        useOfCommand_->copies.push_back(key);
-    }
-    if (entry.firstFrame == 0) entry.firstFrame = frame_;
-    entry.lastFrame = frame_;
-    if (entry.texture != nullptr && entry.version == source.version()) return entry.texture;
-    // Only sizes that last: a size first seen this frame is drawn scaled.
-    const int64_t pixels = static_cast<int64_t>(width) * height;
-    if (entry.firstFrame == frame_ || (entry.texture == nullptr && scaledPixels_ + pixels > kScaledPixelBudget)) {
-        return nullptr;
-    }
-    if (from.x < 0 || from.y < 0 || from.x + from.w > source.width() || from.y + from.h > source.height()) {
-        return nullptr;
-    }
-    // The device's own copy of the pixels (the texture may have let its go).
-    auto uploaded = textures_.find(source.id());
-    void* pixelData = nullptr;
-    int pitch = 0;
-    if (uploaded == textures_.end() || SDL_LockTexture(uploaded->second.texture, nullptr, &pixelData, &pitch) != 0) {
-        return nullptr;
-    }
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixelData, source.width(), source.height(), 32, pitch,
-                                                            SDL_PIXELFORMAT_RGBA32);
-    // Resampled straight into the new texture's pixels: no second copy of a
-    // picture that may be as large as the screen.
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-    void* madePixels = nullptr;
-    int madePitch = 0;
-    bool resampled = false;
-    if (whole != nullptr && made != nullptr && SDL_LockTexture(made, nullptr, &madePixels, &madePitch) == 0) {
-        if (SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormatFrom(madePixels, width, height, 32, madePitch,
-                                                                      SDL_PIXELFORMAT_RGBA32)) {
-            SDL_Rect area = from;
-            // Linear filtering for shrinking and growing alike; straight alpha
-            // is filtered as it is, as the GPU renderer does.
-            resampled = SDL_SoftStretchLinear(whole, &area, resized, nullptr) == 0;
-            SDL_FreeSurface(resized);
-        }
-        SDL_UnlockTexture(made);
-    }
-    if (whole != nullptr) SDL_FreeSurface(whole);
-    SDL_UnlockTexture(uploaded->second.texture);
-    if (made != nullptr && !resampled) {
-        SDL_DestroyTexture(made);
-        made = nullptr;
-    }
-    if (made != nullptr) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    if (made == nullptr) return nullptr;
-    if (entry.texture != nullptr) {
-        SDL_DestroyTexture(entry.texture);
-    } else {
-        scaledPixels_ += pixels;
-    }
-    entry.texture = made;
-    entry.version = source.version();
-    return made;
-}
-
-void SdlRenderDevice::TrimScaledCache() {
-    std::erase_if(scaled_, [this](auto& entry) {
-        if (frame_ - entry.second.lastFrame < kScaledIdleFrames) return false;
-        if (entry.second.texture != nullptr) {
-            SDL_DestroyTexture(entry.second.texture);
-            scaledPixels_ -= static_cast<int64_t>(entry.first.width) * entry.first.height;
-        }
-        return true;
-    });
 }
 
 void SdlRenderDevice::AddSplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth) {
@@ -383,8 +295,13 @@ void SdlRenderDevice::AddSplitTriangle(const Vertex& a, const Vertex& b, const V
     }
 }
 
-void SdlRenderDevice::FlushScratch(SDL_Texture* texture) {
+void SdlRenderDevice::FlushScratch(const Texture* source) {
     if (scratch_.empty()) return;
+    SDL_Texture* texture = source != nullptr ? UseSource(*source) : nullptr;
+    if (source != nullptr && texture == nullptr) {
+        scratch_.clear();
+        return;
+    }
     if (texture != nullptr) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);

@@ -17,9 +17,10 @@
 // pixel than an unscaled one and samples the nearest texel. A picture drawn
 // at the same scaled size in consecutive frames (every tile of a board) is
 // therefore resampled once, smoothly, into a texture of that size and then
-// copied unscaled. The cache forgets sizes unused for a while and stays
-// under a pixel budget; sizes that change every frame (a popup scaling in)
-// are drawn scaled directly.
+// copied unscaled (sdl_picture_copies.cpp). The cache forgets sizes unused
+// for a while and stays under a pixel budget; sizes that change every frame
+// (a popup scaling in) are drawn scaled directly. Once a picture is drawn
+// only through its copies, the device lets its upload of the file go.
 //
 // The software renderer also redraws only what changed (sdl_partial_redraw.cpp):
 // its target keeps the last frame's pixels, every request of a frame is
@@ -36,6 +37,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/draw_record.h"
@@ -79,6 +81,9 @@ private:
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
         bool opaque = false;  // every pixel's alpha is 255
+        bool readsAgain = false;  // the texture can read its pixels again
+        uint64_t lastSourceFrame = 0;  // drawn from, or resampled, then
+        uint64_t letGoFrame = 0;       // the device's copy was let go then
     };
     // One picture area resampled to one size.
     struct ScaledKey {
@@ -108,6 +113,7 @@ private:
 
     // Partial redraws (sdl_partial_redraw.cpp).
     enum class Redraw { Deferred, Direct };
+    const void* TargetPixels() const;
     void StartRecording(Color clear);
     void Recorded();
     void ExecutePending();
@@ -121,11 +127,15 @@ private:
     SDL_Texture* ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height);
     void TrimScaledCache();
     SDL_Texture* Resolve(const Texture& texture);
-    void DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
-                    std::span<const int> indices);
-    bool CopyQuad(SDL_Texture* texture, const Texture* source, const Vertex* corners);
+    // The uploaded picture, for drawing from it or resampling it.
+    SDL_Texture* UseSource(const Texture& texture);
+    SDL_Texture* LargestCopyOf(uint64_t textureId, const SDL_Rect& from) const;
+    void LetIdleSourcesGo();
+    void LetSourceGo(uint64_t textureId);
+    void DrawSafely(const Texture* source, std::span<const Vertex> vertices, std::span<const int> indices);
+    bool CopyQuad(const Texture* source, const Vertex* corners);
     void AddSplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth);
-    void FlushScratch(SDL_Texture* texture);
+    void FlushScratch(const Texture* source);
     static void ReleaseHook(uint64_t textureId);
 
     SDL_Renderer* renderer_;
@@ -144,6 +154,7 @@ private:
     bool targetHoldsPrevious_ = false;  // the target shows exactly previous_
     int heldWidth_ = 0;
     int heldHeight_ = 0;
+    const void* heldPixels_ = nullptr;
     uint64_t partialFrames_ = 0;
     // How each command of the two frames drew its scaled pictures: the
     // resampled copies it used stay cached while it is kept on screen
@@ -152,6 +163,7 @@ private:
     struct ScaledUse {
         std::vector<ScaledKey> copies;
         bool provisional = false;
+        bool source = false;  // drew from the uploaded picture itself
     };
     std::vector<ScaledUse> currentUses_;
     std::vector<ScaledUse> previousUses_;

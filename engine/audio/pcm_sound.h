@@ -12,8 +12,8 @@ namespace engine {
 inline constexpr int kMixRate = 44100;
 inline constexpr int kMixChannels = 2;
 
-// The rates a sound file may declare: a file that claims 1 Hz would grow a
-// thousandfold on its way to kMixRate, and is taken as damaged.
+// The rates a sound file may declare: a file that claims 1 Hz would grow
+// 44100-fold on its way to kMixRate, and is taken as damaged.
 inline constexpr int kLowestSourceRate = 1000;
 inline constexpr int kHighestSourceRate = 384000;
 // An effect is decoded whole; anything longer than this is music, which

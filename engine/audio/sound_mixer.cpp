@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 
-// The mix is built in pieces of this many frames on the stack, so the
-// device's thread never allocates.
+// The mix is built in pieces of this many frames on the stack: adding up
+// allocates nothing on the device's thread.
 constexpr std::size_t kBlockFrames = 256;
 constexpr std::size_t kBlockSamples = kBlockFrames * kMixChannels;
 

@@ -231,7 +231,7 @@ TEST_F(DrawingTest, AFilePictureKeepsOneDecodedCopyOnceDrawnAndReadsItsFileWhenA
     EXPECT_TRUE(r->sprite->texture->holdsPixels());
 }
 
-TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOneDrawsNothingWithALogLine) {
+TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOrMissingOneDrawsNothing) {
     base::testing::TempFolder folder;
     const std::filesystem::path tile = std::filesystem::path(PZM_ASSETS_DIR) / "Images/Icons/Game/Tile/VRBTile.png";
     const std::optional<PixelImage> whole = engine::InstalledImageCodec()->Decode(tile.string());
@@ -259,8 +259,26 @@ TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOneDrawsNothingWithALogLine)
     EXPECT_EQ(cut->pixels().rgba, PixelImage(whole->width, whole->height).rgba) << "transparent";
     EXPECT_TRUE(log.Contains("cannot read the picture cut"));
 
-    EXPECT_FALSE(engine::Resources::Load<engine::Texture>("text"));
-    EXPECT_TRUE(log.Contains("text.png"));
+    // Absent, unreadable and undecodable: no picture from any, told apart.
+    std::filesystem::create_directory(folder / "folder.png");
+    const struct {
+        const char* path;
+        const char* logged;  // nullptr: nothing to say
+    } cases[] = {
+        {"absent", nullptr},
+        {"folder", "cannot read picture"},
+        {"text", "cannot decode picture"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        EXPECT_FALSE(engine::Resources::Load<engine::Texture>(c.path)) << c.path;
+        const std::string file = std::string(c.path) + ".png";
+        if (c.logged == nullptr) {
+            EXPECT_FALSE(log.Contains(file)) << c.path;
+        } else {
+            EXPECT_TRUE(log.Contains(c.logged) && log.Contains(file)) << c.path;
+        }
+    }
 }
 
 TEST_F(DrawingTest, LineHasRoundCapsOnlyWhenAsked) {

@@ -39,5 +39,7 @@ public:
 ImageCodec* InstalledImageCodec();
 std::shared_ptr<ImageCodec> SharedImageCodec();
 void InstallImageCodec(std::unique_ptr<ImageCodec> codec);
+// The file decoded by the installed codec; nullopt without one.
+[[nodiscard]] std::optional<PixelImage> DecodeWithInstalledCodec(const std::string& filePath);
 
 }  // namespace engine

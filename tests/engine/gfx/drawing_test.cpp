@@ -1,15 +1,18 @@
 // What reaches the pixels: read back from the headless software surface.
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "base/log.h"
 #include "engine/core/time.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/picture_decoding.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -229,6 +232,36 @@ TEST_F(DrawingTest, AFilePictureKeepsOneDecodedCopyOnceDrawnAndReadsItsFileWhenA
     r->sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(red, "red"));
     app().Capture();
     EXPECT_TRUE(r->sprite->texture->holdsPixels());
+}
+
+TEST_F(DrawingTest, APictureNotDrawnSoonLetsItsDecodedPixelsGoAndStillDrawsWhole) {
+    const size_t before = engine::PicturesWaitingToBeDrawn();
+    auto* r = engine::CreateObject("tile")->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::Resources::LoadSprite("Images/Icons/Game/Tile/VRBTile");
+    app().Capture();
+    EXPECT_EQ(engine::PicturesWaitingToBeDrawn(), before) << "drawn at once: its pixels went to the renderer";
+
+    // Loaded but not shown: kept a while, then let go once decoded.
+    const std::string bubble = "Images/Icons/Game/Blocks/VRBBubble";
+    auto hidden = engine::Resources::LoadSprite(bubble);
+    ASSERT_TRUE(hidden);
+    app().Step(static_cast<int>(engine::kUndrawnPictureFrames) - 1);
+    EXPECT_EQ(engine::PicturesWaitingToBeDrawn(), before + 1);
+    for (int frame = 0; frame < 2000 && engine::PicturesWaitingToBeDrawn() > before; ++frame) {
+        app().Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the decoding thread's turn
+    }
+    EXPECT_EQ(engine::PicturesWaitingToBeDrawn(), before);
+
+    // Its first draw reads the file again: the frame is the one its pixels
+    // draw when they never left memory.
+    r->sprite = hidden;
+    const PixelImage late = app().Capture();
+    const std::optional<PixelImage> decoded =
+        engine::DecodeWithInstalledCodec(std::string(PZM_ASSETS_DIR) + "/" + bubble + ".png");
+    ASSERT_TRUE(decoded);
+    r->sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(*decoded, "in memory"));
+    EXPECT_EQ(late.rgba, app().Capture().rgba);
 }
 
 TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOrMissingOneDrawsNothing) {

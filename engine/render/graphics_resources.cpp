@@ -21,7 +21,12 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
     // APK on Android), so no filesystem check comes first.
     for (const char* ext : {".png", ".jpg"}) {
         const std::string file = Resources::FullPath(path) + ext;
-        if (const std::optional<PictureSize> size = codec->PngSize(file)) return StartDecodingPicture(path, file, *size);
+        if (const std::optional<PictureSize> size = codec->PngSize(file)) {
+            // A scene being built draws its first frame next: its pictures start now.
+            Runtime* runtime = Runtime::CurrentOrNull();
+            const bool sceneBuilding = runtime != nullptr && runtime->scenes().building;
+            return PictureTexture(path, file, *size, sceneBuilding);
+        }
         if (auto pixels = codec->Decode(file)) {
             auto texture = std::make_shared<Texture>(std::move(*pixels), path);
             texture->SetReload([file] { return DecodeWithInstalledCodec(file); });

@@ -1,20 +1,24 @@
 // What reaches the pixels: read back from the headless software surface.
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
 #include "base/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/picture_decoding.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/sdl/sdl_image_codec.h"
 #include "engine/ui/image.h"
 #include "gfx_fixture.h"
 #include "tests/base/temp_folder.h"
@@ -234,34 +238,84 @@ TEST_F(DrawingTest, AFilePictureKeepsOneDecodedCopyOnceDrawnAndReadsItsFileWhenA
     EXPECT_TRUE(r->sprite->texture->holdsPixels());
 }
 
-TEST_F(DrawingTest, APictureNotDrawnSoonLetsItsDecodedPixelsGoAndStillDrawsWhole) {
-    const size_t before = engine::PicturesWaitingToBeDrawn();
-    auto* r = engine::CreateObject("tile")->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Resources::LoadSprite("Images/Icons/Game/Tile/VRBTile");
-    app().Capture();
-    EXPECT_EQ(engine::PicturesWaitingToBeDrawn(), before) << "drawn at once: its pixels went to the renderer";
+// The frame drawn is the one the renderers draw from pictures made in memory
+// out of their files.
+void ExpectTheFrameOfPixelsInMemory(engine::HeadlessApp& app, const PixelImage& drawn,
+                                    std::initializer_list<engine::SpriteRenderer*> renderers) {
+    for (auto* r : renderers) {
+        const std::optional<PixelImage> decoded = engine::DecodeWithInstalledCodec(
+            std::string(PZM_ASSETS_DIR) + "/" + r->sprite->texture->name() + ".png");
+        ASSERT_TRUE(decoded);
+        r->sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(*decoded, "in memory"));
+    }
+    EXPECT_EQ(drawn.rgba, app.Capture().rgba);
+}
 
-    // Loaded but not shown: kept a while, then let go once decoded.
-    const std::string bubble = "Images/Icons/Game/Blocks/VRBBubble";
-    auto hidden = engine::Resources::LoadSprite(bubble);
+// The SDL backend's codec, noting how many decodes run at once: each waits a
+// little for company, so decodes started together are seen together.
+class OverlapNotingCodec : public engine::sdl::SdlImageCodec {
+public:
+    std::optional<PixelImage> Decode(const std::string& filePath) override {
+        const int now = ++running;
+        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        ++decodes;
+        for (int waited = 0; waited < 300 && most < 2; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::optional<PixelImage> pixels = SdlImageCodec::Decode(filePath);
+        --running;
+        return pixels;
+    }
+    std::atomic<int> running{0}, most{0}, decodes{0};
+};
+
+TEST_F(DrawingTest, PicturesDecodeWhenAFrameFirstDrawsThemSideBySideAndNeverIfNotDrawn) {
+    auto owned = std::make_unique<OverlapNotingCodec>();
+    OverlapNotingCodec& codec = *owned;
+    engine::InstallImageCodec(std::move(owned));
+    auto tile = engine::Resources::LoadSprite("Images/Icons/Game/Tile/VRBTile");
+    auto bubble = engine::Resources::LoadSprite("Images/Icons/Game/Blocks/VRBBubble");
+    auto hidden = engine::Resources::LoadSprite("Images/Icons/Game/Animals/Owl/VRBEyesOpen");
+    ASSERT_TRUE(tile && bubble && hidden);
+    app().Step(3);
+    EXPECT_EQ(codec.decodes, 0) << "loading reads the size only";
+
+    auto* left = engine::CreateObject("tile")->AddComponent<engine::SpriteRenderer>();
+    left->sprite = tile;
+    auto* right = engine::CreateObject("bubble")->AddComponent<engine::SpriteRenderer>();
+    right->sprite = bubble;
+    right->gameObject()->localPosition = {1.5f, 0, 0};
+    const PixelImage drawn = app().Capture();
+    EXPECT_EQ(codec.decodes, 2) << "the hidden picture stays undecoded";
+    EXPECT_EQ(codec.most, 2) << "the frame's new pictures decode side by side";
+    EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 0u);
+    engine::InstallImageCodec(std::make_unique<engine::sdl::SdlImageCodec>());
+    ExpectTheFrameOfPixelsInMemory(app(), drawn, {left, right});
+}
+
+TEST_F(DrawingTest, PicturesOfASceneBeingBuiltDecodeAtOnceAndLetGoIfNotDrawnSoon) {
+    std::shared_ptr<engine::Sprite> hidden;
+    engine::SceneManager::Register("Decoding", [&hidden] {
+        hidden = engine::Resources::LoadSprite("Images/Icons/Game/Blocks/VRBBubble");
+    });
+    engine::SceneManager::LoadScene("Decoding");
+    app().Step(1);
     ASSERT_TRUE(hidden);
+    EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 1u) << "started with the scene";
     app().Step(static_cast<int>(engine::kUndrawnPictureFrames) - 1);
-    EXPECT_EQ(engine::PicturesWaitingToBeDrawn(), before + 1);
-    for (int frame = 0; frame < 2000 && engine::PicturesWaitingToBeDrawn() > before; ++frame) {
+    EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 1u) << "kept a while";
+    for (int frame = 0; frame < 2000 && engine::PicturesDecodedAndNotTaken() > 0; ++frame) {
         app().Step(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the decoding thread's turn
     }
-    EXPECT_EQ(engine::PicturesWaitingToBeDrawn(), before);
+    EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 0u) << "not drawn: let go";
 
-    // Its first draw reads the file again: the frame is the one its pixels
-    // draw when they never left memory.
+    // Drawn at last, it decodes again in time for that frame.
+    MakeCamera()->backgroundColor = kBackground;
+    auto* r = engine::CreateObject("bubble")->AddComponent<engine::SpriteRenderer>();
     r->sprite = hidden;
-    const PixelImage late = app().Capture();
-    const std::optional<PixelImage> decoded =
-        engine::DecodeWithInstalledCodec(std::string(PZM_ASSETS_DIR) + "/" + bubble + ".png");
-    ASSERT_TRUE(decoded);
-    r->sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(*decoded, "in memory"));
-    EXPECT_EQ(late.rgba, app().Capture().rgba);
+    ExpectTheFrameOfPixelsInMemory(app(), app().Capture(), {r});
 }
 
 TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOrMissingOneDrawsNothing) {

@@ -11,8 +11,9 @@ namespace engine {
 namespace {
 
 // Pages are 512 pixels wide. The first is short, so a scene with a few
-// words does not hold a mostly empty page; each page after it is twice as
-// tall as the one before, up to square. A glyph taller than that is cut.
+// words does not hold a mostly empty page; the pages after it are square
+// (pages in between would leave more rows empty: the glyphs of a whole play
+// fill about 420 rows). A glyph taller than a page is cut.
 constexpr int kPageWidth = 512;
 constexpr int kFirstPageHeight = 128;
 constexpr int kLargestPageHeight = 512;
@@ -95,7 +96,7 @@ float FontAtlas::Kerning(const Glyph& left, char32_t leftChar, const Glyph& righ
 // --- GlyphPages --------------------------------------------------------------
 
 int GlyphPages::NextPageHeight(int glyphHeight) const {
-    int height = pages_.empty() ? kFirstPageHeight : std::min(pages_.back()->height() * 2, kLargestPageHeight);
+    int height = pages_.empty() ? kFirstPageHeight : kLargestPageHeight;
     while (height < glyphHeight + 2 * kPadding && height < kLargestPageHeight) height *= 2;
     return height;
 }

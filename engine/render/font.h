@@ -51,8 +51,8 @@ FontBackend* InstalledFontBackend();
 void InstallFontBackend(std::unique_ptr<FontBackend> backend);
 
 // The textures a font's glyphs are packed into, shared by all its sizes and
-// styles: a label size of its own adds glyphs, not a page of its own. Pages
-// start small and grow page by page, so little text holds little memory.
+// styles: a label size of its own adds glyphs, not a page of its own. The
+// first page is short, so little text holds little memory.
 class GlyphPages {
 public:
     struct Place {

@@ -1,4 +1,4 @@
-// Glyph pages: small for little text, growing page by page, every glyph
+// Glyph pages: small for little text, square after the first, every glyph
 // found again where its place says.
 
 #include <gtest/gtest.h>
@@ -49,18 +49,18 @@ TEST(GlyphPages, AFewWordsHoldAShortPage) {
     for (const auto& [place, bitmap] : packed) ExpectFoundAgain(place, bitmap);
 }
 
-TEST(GlyphPages, PagesGrowPageByPageAndATallGlyphGetsATallEnoughPage) {
+TEST(GlyphPages, PagesAfterTheFirstAreSquareAndATallGlyphGetsATallEnoughFirstPage) {
     GlyphPages pages;
     std::vector<std::pair<GlyphPages::Place, PixelImage>> packed;
-    // Glyphs of 60 x 60 fill the pages shelf by shelf; one of 200 rows opens
-    // a page that holds it.
+    // A first glyph of 200 rows gets a first page that holds it; glyphs of
+    // 60 x 60 then fill the pages shelf by shelf.
     for (int i = 0; i < 120; ++i) {
-        PixelImage bitmap = i == 3 ? Bitmap(50, 200, 99) : Bitmap(60, 60, 1 + i);
+        PixelImage bitmap = i == 0 ? Bitmap(50, 200, 99) : Bitmap(60, 60, 1 + i);
         packed.emplace_back(pages.Pack(bitmap), bitmap);
     }
     std::vector<int> heights;
     for (size_t i = 0; i < pages.pageCount(); ++i) heights.push_back(pages.page(i).height());
-    EXPECT_EQ(heights, (std::vector<int>{128, 256, 512, 512}));
+    EXPECT_EQ(heights, (std::vector<int>{256, 512, 512}));
     for (const auto& [place, bitmap] : packed) ExpectFoundAgain(place, bitmap);
     // Larger than any page: cut to the largest.
     const GlyphPages::Place huge = pages.Pack(Bitmap(600, 700, 7));

@@ -4,9 +4,11 @@
 # measures the peak memory of a full play of the largest level of each device
 # class, then writes docs/performance.md. The start, the memory and a drawn
 # frame are also set beside yardsticks measured in the same run, as ratios:
-# pzm_reference_sdl (the least program of the same SDL stack: software
-# renderer at the same size, one PNG, one TTF, one frame) and
-# BM_ReferenceFrame (the clear and one opaque full-screen copy).
+# pzm_reference_stack (the least program of the game's stack: software
+# renderer at the same size, one PNG, one TTF, one frame, with the game's
+# audio, HTTP and digest libraries started as the game starts them), the
+# same without those libraries (pzm_reference_sdl) and BM_ReferenceFrame
+# (the clear and one opaque full-screen copy).
 #
 #   scripts/bench.sh            (PZM_BENCH_BUILD_DIR picks another build folder)
 set -euo pipefail
@@ -68,20 +70,24 @@ cold_png_ms=$(best_ms screenshot)
 
 # The yardstick program and the game at the tall phone size, in this run.
 tall=1080x2340
-reference=$build/tools/soak/pzm_reference_sdl
+reference=$build/tools/soak/pzm_reference_stack
+bare_reference=$build/tools/soak/pzm_reference_sdl
 reference_png=assets/Images/UI/Backgrounds/GameBg.png
 reference_ttf=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 reference_args=(--png "$reference_png" --ttf "$reference_ttf" --size "$tall")
 first_frame_tall() { PZM_LOG=off "$build/tools/soak/pzm_first_frame" --data-dir "$1" --size "$tall"; }
 reference_start() { "$reference" "${reference_args[@]}"; : "$1"; }
+bare_reference_start() { "$bare_reference" "${reference_args[@]}"; : "$1"; }
 cold_tall_ms=$(best_ms first_frame_tall)
 cold_reference_ms=$(best_ms reference_start)
+cold_bare_ms=$(best_ms bare_reference_start)
 
 peak_rss_kb() {  # command... -> the peak resident set of the command, in KB
     /usr/bin/time -f '%M' -o "$scratch/rss" "$@" >/dev/null 2>&1 || true
     tail -1 "$scratch/rss"
 }
 reference_kb=$(peak_rss_kb "$reference" "${reference_args[@]}")
+bare_reference_kb=$(peak_rss_kb "$bare_reference" "${reference_args[@]}")
 
 # Full play of the largest level at the tall size with a screenshot every two
 # pairs (about once a second of play).
@@ -95,7 +101,7 @@ shots_kb=$(PZM_LOG=off peak_rss_kb "$pzm" --headless --script "$scratch/play-sho
 
 # A window under Xvfb: four seconds of the largest level against the
 # yardstick's window for as long, both on SDL's software renderer.
-window_kb="" window_reference_kb=""
+window_kb="" window_reference_kb="" window_bare_kb="" window_no_gl_kb=""
 if command -v xvfb-run >/dev/null; then
     data=$scratch/window
     mkdir -p "$data"
@@ -104,10 +110,19 @@ if command -v xvfb-run >/dev/null; then
     xvfb() { xvfb-run -a -s "-screen 0 1200x2400x24" "$@"; }
     SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software PZM_LOG=off xvfb /usr/bin/time -f '%M' -o "$scratch/window.rss" \
         timeout -s INT 4 "$pzm" --size "$tall" --data-dir "$data" --level "$level" >/dev/null 2>&1 || true
-    xvfb /usr/bin/time -f '%M' -o "$scratch/window-reference.rss" "$reference" --window --frames 240 \
-        "${reference_args[@]}" >/dev/null 2>&1 || true
+    window_reference() {  # name program [environment...]
+        local name=$1 program=$2
+        shift 2
+        env "$@" xvfb-run -a -s "-screen 0 1200x2400x24" /usr/bin/time -f '%M' -o "$scratch/$name.rss" \
+            "$program" --window --frames 240 "${reference_args[@]}" >/dev/null 2>&1 || true
+        tail -1 "$scratch/$name.rss"
+    }
     window_kb=$(tail -1 "$scratch/window.rss")
-    window_reference_kb=$(tail -1 "$scratch/window-reference.rss")
+    window_reference_kb=$(window_reference window-reference "$reference" SDL_AUDIODRIVER=dummy)
+    window_bare_kb=$(window_reference window-bare "$bare_reference" SDL_AUDIODRIVER=dummy)
+    # SDL's window surface probes OpenGL by default; the game's software
+    # window tells it not to.
+    window_no_gl_kb=$(window_reference window-no-gl "$reference" SDL_AUDIODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0)
 fi
 
 # What a package carries: the stripped game and its assets (the font subset
@@ -151,8 +166,8 @@ enter_drawn=$(cpu_ms '^BM_EnterGameScene/draw:1')
 frame=$(cpu_ms '^BM_PlayFrame/draw:0')
 frame_drawn=$(cpu_ms '^BM_PlayFrame/draw:1')
 levels=$(cpu_ms '^BM_BuildNinetyLevelButtons')
-still=$(cpu_ms '^BM_StillFrame/snapshot:1')
-still_plain=$(cpu_ms '^BM_StillFrame/snapshot:0')
+still=$(cpu_ms '^BM_StillFrame/partial:1')
+still_plain=$(cpu_ms '^BM_StillFrame/partial:0')
 removal=$(cpu_ms '^BM_RemovalFrame')
 reference_frame=$(cpu_ms '^BM_ReferenceFrame')
 start_ratio=$(ratio "$cold_tall_ms" "$cold_reference_ms")
@@ -186,21 +201,24 @@ peak_mb=$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
     echo
     echo "## Beside the yardsticks of this run"
     echo
-    echo "At $tall. The yardstick program is \`pzm_reference_sdl\` (SDL's software renderer at the"
-    echo "same size, one PNG and one TTF loaded, one frame drawn); the yardstick frame is"
+    echo "At $tall. The yardstick program is \`pzm_reference_stack\` (SDL's software renderer at the"
+    echo "same size, one PNG and one TTF loaded, one frame drawn, and the rest of the game's libraries"
+    echo "started as the game starts them: its audio device, libcurl, one OpenSSL digest); the bare"
+    echo "program is \`pzm_reference_sdl\`, the same without those libraries. The yardstick frame is"
     echo "\`BM_ReferenceFrame\` (the clear and one opaque full-screen copy, on the game's own device)."
     echo
-    echo "| measure | figure | yardstick | ratio | target | met |"
-    echo "|---|---|---|---|---|---|"
-    echo "| cold start to the first drawn frame | ${cold_tall_ms} ms | ${cold_reference_ms} ms | ${start_ratio} | <= 1.5 | $(at_most "$start_ratio" 1.5) |"
-    echo "| drawn frame of play, board still, software renderer | ${still} ms CPU | ${reference_frame} ms CPU | ${frame_ratio} | <= 2, and < 16.7 ms | $(at_most "$frame_ratio" 2), $(verdict "$still" 16.7) |"
-    echo "| the same with every request drawn (no frame snapshot) | ${still_plain} ms CPU | ${reference_frame} ms CPU | $(ratio "$still_plain" "$reference_frame") | | |"
-    echo "| drawn frame while a joined pair goes | ${removal} ms CPU | | | < 16.7 ms | $(verdict "$removal" 16.7) |"
-    echo "| peak memory, full play of the largest level with a screenshot every two pairs | $(mb "$shots_kb") MB | $(mb "$reference_kb") MB | ${memory_ratio} | <= 2 | $(at_most "$memory_ratio" 2) |"
+    echo "| measure | figure | yardstick | ratio | bare program | ratio | target | met |"
+    echo "|---|---|---|---|---|---|---|---|"
+    echo "| cold start to the first drawn frame | ${cold_tall_ms} ms | ${cold_reference_ms} ms | ${start_ratio} | ${cold_bare_ms} ms | $(ratio "$cold_tall_ms" "$cold_bare_ms") | <= 1.5 | $(at_most "$start_ratio" 1.5) |"
+    echo "| drawn frame of play, board still, software renderer | ${still} ms CPU | ${reference_frame} ms CPU | ${frame_ratio} | | | <= 2, and < 16.7 ms | $(at_most "$frame_ratio" 2), $(verdict "$still" 16.7) |"
+    echo "| the same with every request drawn (no partial redraw) | ${still_plain} ms CPU | ${reference_frame} ms CPU | $(ratio "$still_plain" "$reference_frame") | | | | |"
+    echo "| drawn frame while a joined pair goes | ${removal} ms CPU | | | | | < 16.7 ms | $(verdict "$removal" 16.7) |"
+    echo "| peak memory, full play of the largest level with a screenshot every two pairs | $(mb "$shots_kb") MB | $(mb "$reference_kb") MB | ${memory_ratio} | $(mb "$bare_reference_kb") MB | $(ratio "$shots_kb" "$bare_reference_kb") | <= 2 | $(at_most "$memory_ratio" 2) |"
     if [ -n "$window_ratio" ]; then
-        echo "| peak memory, a window under Xvfb for four seconds of the largest level | $(mb "$window_kb") MB | $(mb "$window_reference_kb") MB (its window) | ${window_ratio} | <= 1.2 | $(at_most "$window_ratio" 1.2) |"
+        echo "| peak memory, a window under Xvfb for four seconds of the largest level | $(mb "$window_kb") MB | $(mb "$window_reference_kb") MB (its window) | ${window_ratio} | $(mb "$window_bare_kb") MB | $(ratio "$window_kb" "$window_bare_kb") | <= 1.2 | $(at_most "$window_ratio" 1.2) |"
+        echo "| the same beside the yardstick's window told not to probe OpenGL, as the game's is | $(mb "$window_kb") MB | $(mb "$window_no_gl_kb") MB | $(ratio "$window_kb" "$window_no_gl_kb") | | | | |"
     else
-        echo "| peak memory, a window under Xvfb | not measured (no xvfb-run) | | | <= 1.2 | |"
+        echo "| peak memory, a window under Xvfb | not measured (no xvfb-run) | | | | | <= 1.2 | |"
     fi
     echo "| package: stripped binary + assets (font subset included) | $(awk -v b="$binary_bytes" 'BEGIN { printf "%.2f", b / 1048576 }') MB + $(awk -v b="$assets_bytes" 'BEGIN { printf "%.2f", b / 1048576 }') MB = ${package_mb} MB | | | < 8 MB | $(verdict "$package_mb" 8) |"
     echo

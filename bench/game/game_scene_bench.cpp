@@ -9,7 +9,7 @@
 //                         time-out tests, a tap, pulses, the line
 //   PlayFrame/draw        the same frame drawn
 //   StillFrame            a drawn frame of the board between moves, the
-//                         clock running (snapshot:0 draws every request)
+//                         clock running (partial:0 draws every request)
 //   RemovalFrame          a drawn frame while a joined pair goes: the line,
 //                         the burst, the counters
 //   ReferenceFrame        what a frame costs at the least on this device: the
@@ -73,7 +73,7 @@ void BM_EnterGameScene(benchmark::State& state) {
     }
     const int level = LargestLevel();
     EnterScene(game, level);  // deals and saves the board once
-    game.device().SetFrameSnapshots(false);  // each entry draws its first frame in full
+    game.device().SetPartialRedraw(false);  // each entry draws its first frame in full
     for (auto _ : state) {
         EnterScene(game, level);
         if (draw)
@@ -133,7 +133,7 @@ void BM_StillFrame(benchmark::State& state) {
         return;
     }
     EnterScene(game, LargestLevel());
-    game.device().SetFrameSnapshots(state.range(0) != 0);
+    game.device().SetPartialRedraw(state.range(0) != 0);
     for (int i = 0; i < 3; ++i) DrawnFrame(game);
     for (auto _ : state) {
         DrawnFrame(game);
@@ -141,7 +141,7 @@ void BM_StillFrame(benchmark::State& state) {
     }
     state.counters["tiles"] = game.manager()->RemainingCount();
 }
-BENCHMARK(BM_StillFrame)->Arg(0)->Arg(1)->ArgName("snapshot")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StillFrame)->Arg(0)->Arg(1)->ArgName("partial")->Unit(benchmark::kMillisecond);
 
 void BM_RemovalFrame(benchmark::State& state) {
     GameSceneHarness game(kWidth, kHeight);
@@ -182,7 +182,7 @@ void BM_ReferenceFrame(benchmark::State& state) {
         return;
     }
     engine::RenderDevice& device = game.device();
-    device.SetFrameSnapshots(false);
+    device.SetPartialRedraw(false);
     const int w = device.width(), h = device.height();
     engine::PixelImage picture(w, h);
     for (size_t i = 0; i < picture.rgba.size(); i += 4) {

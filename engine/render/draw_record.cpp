@@ -23,7 +23,7 @@ bool DrawCommand::SameAs(const DrawCommand& other) const {
         case Kind::Clip:
             return clip == other.clip;
         case Kind::Triangles:
-            return textureId == other.textureId && textureVersion == other.textureVersion &&
+            return textureId == other.textureId && textureVersion == other.textureVersion && clip == other.clip &&
                    SameBytes(vertices, other.vertices) && SameBytes(indices, other.indices);
     }
     return false;
@@ -39,6 +39,7 @@ DrawCommand& DrawRecord::Next(DrawCommand::Kind kind) {
 const DrawCommand& DrawRecord::AddClear(Color color) {
     DrawCommand& command = Next(DrawCommand::Kind::Clear);
     command.clear = color;
+    clip_.reset();  // a frame starts unclipped
     return command;
 }
 
@@ -50,12 +51,14 @@ const DrawCommand& DrawRecord::AddTriangles(const Texture* texture, uint64_t id,
     command.textureVersion = version;
     command.vertices.assign(vertices.begin(), vertices.end());
     command.indices.assign(indices.begin(), indices.end());
+    command.clip = clip_;
     return command;
 }
 
 const DrawCommand& DrawRecord::AddClip(std::optional<PixelRect> clip) {
     DrawCommand& command = Next(DrawCommand::Kind::Clip);
     command.clip = clip;
+    clip_ = clip;
     return command;
 }
 

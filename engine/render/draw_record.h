@@ -1,9 +1,9 @@
 #pragma once
 // A frame as the list of what the device was asked to do: the clear, each
-// batch of triangles (with the texture's identity and version) and each clip
-// change. Two frames whose lists start alike have drawn the same pixels up to
-// the first difference, which is what lets a device keep a picture of that
-// common start and paste it instead of drawing it again.
+// batch of triangles (with the texture's identity and version and the clip it
+// is drawn under) and each clip change. A pixel that only requests alike in
+// both frames cover, in the same order, is the same in both frames, which is
+// what lets a device redraw only where two frames differ.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +25,7 @@ struct DrawCommand {
     uint32_t textureVersion = 0;
     std::vector<Vertex> vertices;                // Triangles
     std::vector<int> indices;
-    std::optional<PixelRect> clip;               // Clip
+    std::optional<PixelRect> clip;               // Clip; for Triangles, the clip they are drawn under
 
     // Same request, so the same pixels (the texture pointer is not compared:
     // the id is never reused, the version tells edits apart).
@@ -34,7 +34,10 @@ struct DrawCommand {
 
 class DrawRecord {
 public:
-    void Clear() { size_ = 0; }
+    void Clear() {
+        size_ = 0;
+        clip_.reset();
+    }
     // Appends a command, reusing the storage of an earlier frame's.
     const DrawCommand& AddClear(Color color);
     const DrawCommand& AddTriangles(const Texture* texture, uint64_t id, uint32_t version,
@@ -51,6 +54,7 @@ private:
 
     std::vector<DrawCommand> commands_;  // the first size_ are this frame's
     size_t size_ = 0;
+    std::optional<PixelRect> clip_;      // in force after the last command
 };
 
 }  // namespace engine

@@ -53,12 +53,12 @@ public:
     // Draw calls issued since BeginFrame (for the benchmark and tests).
     virtual uint64_t drawCalls() const = 0;
 
-    // A device may paste the unchanged start of a frame from a picture of
-    // it, with the same pixels; frames begun while this is off draw every
+    // A device may draw again only where a frame differs from the one
+    // before, with the same pixels; frames begun while this is off draw every
     // request. On by default where a device does it.
-    virtual void SetFrameSnapshots(bool /*on*/) {}
-    // Frames that pasted such a picture so far (for the benchmark and tests).
-    virtual uint64_t snapshotPastes() const { return 0; }
+    virtual void SetPartialRedraw(bool /*on*/) {}
+    // Frames drawn only where they changed so far (for the benchmark and tests).
+    virtual uint64_t partialFrames() const { return 0; }
 };
 
 }  // namespace engine

@@ -37,9 +37,17 @@ Started g_started;
 // stays in that thread's arena, out of reach of the next picture, and a full
 // play held 15 MB more at its peak. The game's threads allocate little, so
 // one arena serves them all.
-void ShareOneHeapArena() {
+//
+// Pictures are large blocks that come and go with scenes. glibc maps a large
+// block on its own and unmaps it when freed, but after the first such block
+// is freed it raises that threshold to the block's size, and from then on a
+// picture lives in the heap, whose freed space is kept: a scene's pictures,
+// once let go, stayed resident (7 MB over a full play). A fixed threshold
+// keeps every picture-sized block mapped on its own.
+void TuneHeapForPictures() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
 
@@ -62,7 +70,7 @@ bool StartAudio() {
 
 bool StartBackend(const BackendOptions& options) {
     if (!g_started.core) {
-        ShareOneHeapArena();
+        TuneHeapForPictures();
         if (SDL_Init(0) != 0) {
             base::DebugLog(std::string("SDL did not start: ") + SDL_GetError());
             return false;

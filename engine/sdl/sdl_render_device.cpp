@@ -1,5 +1,6 @@
 #include "engine/sdl/sdl_render_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -66,14 +67,13 @@ SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [key, copy] : scaled_) {
         if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
     }
-    if (snapshot_ != nullptr) SDL_DestroyTexture(snapshot_);
     SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
 void SdlRenderDevice::ReleaseHook(uint64_t textureId) {
     if (g_active == nullptr) return;
-    // Requests waiting for the snapshot may still point at this texture.
+    // Requests waiting to be drawn may still point at this texture.
     g_active->FlushRecording();
     std::erase_if(g_active->scaled_, [textureId](auto& entry) {
         if (entry.first.texture != textureId) return false;
@@ -106,7 +106,7 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     ++frame_;
     if (frame_ % 30 == 0) TrimScaledCache();
     if (recording_) FinishRecording();  // the last frame was never ended
-    if (software_ && snapshots_) {
+    if (software_) {
         StartRecording(clear);
     } else {
         ExecuteClear(clear);
@@ -141,11 +141,64 @@ SDL_Texture* SdlRenderDevice::Resolve(const Texture& texture) {
     }
     SDL_UpdateTexture(slot.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
     slot.version = texture.version();
+    slot.lastSourceFrame = frame_;
     // Only the software path copies opaque pictures differently.
     slot.opaque = software_;
     for (size_t i = 3; i < pixels.rgba.size() && slot.opaque; i += 4) slot.opaque = pixels.rgba[i] == 255;
     if (software_) texture.ReleasePixels();  // one decoded copy is enough
+    slot.readsAgain = !texture.holdsPixels();
     return slot.texture;
+}
+
+SDL_Texture* SdlRenderDevice::UseSource(const Texture& texture) {
+    SDL_Texture* uploaded = Resolve(texture);
+    if (uploaded == nullptr) return nullptr;
+    textures_[texture.id()].lastSourceFrame = frame_;
+    if (useOfCommand_ != nullptr) useOfCommand_->source = true;
+    return uploaded;
+}
+
+// The largest resampled copy of the area (the sharpest to scale from; the
+// choice must not depend on the cache's order).
+SDL_Texture* SdlRenderDevice::LargestCopyOf(uint64_t textureId, const SDL_Rect& from) const {
+    SDL_Texture* largest = nullptr;
+    int64_t largestPixels = 0;
+    int largestWidth = 0;
+    for (const auto& [key, copy] : scaled_) {
+        if (key.texture != textureId || copy.texture == nullptr || key.x != from.x || key.y != from.y ||
+            key.w != from.w || key.h != from.h) {
+            continue;
+        }
+        const int64_t pixels = static_cast<int64_t>(key.width) * key.height;
+        if (pixels > largestPixels || (pixels == largestPixels && key.width > largestWidth)) {
+            largest = copy.texture;
+            largestPixels = pixels;
+            largestWidth = key.width;
+        }
+    }
+    return largest;
+}
+
+// Pictures drawn only through their resampled copies in the last frame
+// (every tile of a board, a background, the bars) need not keep the pixels of
+// their file on the device too: passing sizes are scaled from a copy, and a
+// new lasting size reads the file again.
+void SdlRenderDevice::LetIdleSourcesGo() {
+    std::unordered_set<uint64_t> copied;
+    for (const auto& [key, copy] : scaled_) {
+        if (copy.texture != nullptr) copied.insert(key.texture);
+    }
+    for (auto& [id, slot] : textures_) {
+        if (slot.lastSourceFrame < frame_ && copied.contains(id)) LetSourceGo(id);
+    }
+}
+
+void SdlRenderDevice::LetSourceGo(uint64_t textureId) {
+    auto it = textures_.find(textureId);
+    if (it == textures_.end() || it->second.texture == nullptr || !it->second.readsAgain) return;
+    SDL_DestroyTexture(it->second.texture);
+    it->second.texture = nullptr;
+    it->second.letGoFrame = frame_;
 }
 
 bool SdlRenderDevice::Opaque(const Texture& texture) const {
@@ -169,12 +222,12 @@ void SdlRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vert
 
 void SdlRenderDevice::ExecuteTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                        std::span<const int> indices) {
-    SDL_Texture* sdlTexture = texture != nullptr ? Resolve(*texture) : nullptr;
-    if (texture != nullptr && sdlTexture == nullptr) return;
     if (software_) {
-        DrawSafely(sdlTexture, texture, vertices, indices);
+        DrawSafely(texture, vertices, indices);  // uploads the picture only if it must
         return;
     }
+    SDL_Texture* sdlTexture = texture != nullptr ? Resolve(*texture) : nullptr;
+    if (texture != nullptr && sdlTexture == nullptr) return;
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) scratch_[i] = ToSdl(vertices[i]);
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
@@ -195,10 +248,10 @@ void SdlRenderDevice::Execute(const DrawCommand& command) {
     }
 }
 
-void SdlRenderDevice::DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
+void SdlRenderDevice::DrawSafely(const Texture* source, std::span<const Vertex> vertices,
                                  std::span<const int> indices) {
     scratch_.clear();
-    splitting_ = texture != nullptr;
+    splitting_ = source != nullptr;
     size_t k = 0;
     while (k + 2 < indices.size()) {
         // The batch writes quads as a, a+1, a+2, a, a+2, a+3.
@@ -207,8 +260,8 @@ void SdlRenderDevice::DrawSafely(SDL_Texture* texture, const Texture* source, st
             const bool quadPattern = indices[k + 1] == a + 1 && indices[k + 2] == a + 2 && indices[k + 3] == a &&
                                      indices[k + 4] == a + 2 && indices[k + 5] == a + 3;
             if (quadPattern && static_cast<size_t>(a + 3) < vertices.size()) {
-                FlushScratch(texture);
-                if (CopyQuad(texture, source, &vertices[static_cast<size_t>(a)])) {
+                FlushScratch(source);
+                if (CopyQuad(source, &vertices[static_cast<size_t>(a)])) {
                     k += 6;
                     continue;
                 }
@@ -218,23 +271,23 @@ void SdlRenderDevice::DrawSafely(SDL_Texture* texture, const Texture* source, st
                          vertices[static_cast<size_t>(indices[k + 2])], 0);
         k += 3;
     }
-    FlushScratch(texture);
+    FlushScratch(source);
 }
 
-bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, const Vertex* q) {
+bool SdlRenderDevice::CopyQuad(const Texture* source, const Vertex* q) {
     // Corners in order around the rectangle, starting on a vertical edge.
     const bool axisAligned = Near(q[0].position.x, q[1].position.x) && Near(q[2].position.x, q[3].position.x) &&
                              Near(q[1].position.y, q[2].position.y) && Near(q[0].position.y, q[3].position.y);
     const bool oneColor = q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
     const bool uvAligned = Near(q[0].uv.x, q[1].uv.x) && Near(q[2].uv.x, q[3].uv.x) &&
                            Near(q[1].uv.y, q[2].uv.y) && Near(q[0].uv.y, q[3].uv.y);
-    if (!axisAligned || !oneColor || (texture != nullptr && !uvAligned)) return false;
+    if (!axisAligned || !oneColor || (source != nullptr && !uvAligned)) return false;
 
     const float x0 = std::min(q[0].position.x, q[2].position.x), x1 = std::max(q[0].position.x, q[2].position.x);
     const float y0 = std::min(q[0].position.y, q[1].position.y), y1 = std::max(q[0].position.y, q[1].position.y);
     const SDL_FRect destination{x0, y0, x1 - x0, y1 - y0};
     const Color& c = q[0].color;
-    if (texture == nullptr) {
+    if (source == nullptr) {
         // Corners on whole pixels, as the triangles beside it are drawn.
         const int left = static_cast<int>(std::lround(x0)), top = static_cast<int>(std::lround(y0));
         const SDL_Rect fill{left, top, static_cast<int>(std::lround(x1)) - left, static_cast<int>(std::lround(y1)) - top};
@@ -259,7 +312,7 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
     // Same size in the frames before: copy a resampled picture unscaled.
     const int width = static_cast<int>(std::lround(destination.w));
     const int height = static_cast<int>(std::lround(destination.h));
-    SDL_Texture* drawn = texture;
+    SDL_Texture* drawn = nullptr;
     SDL_Rect area = from;
     SDL_FRect target = destination;
     if ((width != from.w || height != from.h) && width > 0 && height > 0) {
@@ -268,8 +321,26 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
             area = SDL_Rect{0, 0, width, height};
             target = SDL_FRect{std::round(destination.x), std::round(destination.y), static_cast<float>(width),
                                static_cast<float>(height)};
+        } else {
+            if (useOfCommand_ != nullptr) useOfCommand_->provisional = true;
+            // A passing size (a tile swelling, a popup scaling in) of a
+            // picture whose file's pixels the device let go is scaled from
+            // a copy it has, rather than reading the file mid-animation.
+            // (Only if it went in an earlier frame: what a frame draws must
+            // not depend on the order its parts are drawn in.)
+            const auto uploaded = textures_.find(source->id());
+            if (uploaded != textures_.end() && uploaded->second.texture == nullptr &&
+                uploaded->second.letGoFrame < frame_) {
+                if (SDL_Texture* kept = LargestCopyOf(source->id(), from)) {
+                    drawn = kept;
+                    SDL_QueryTexture(kept, nullptr, nullptr, &area.w, &area.h);
+                    area.x = area.y = 0;
+                }
+            }
         }
     }
+    if (drawn == nullptr) drawn = UseSource(*source);
+    if (drawn == nullptr) return true;  // unreadable: nothing to draw
     SDL_SetTextureColorMod(drawn, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(drawn, Byte(c.a));
     // Blending an opaque pixel replaces what is under it, as a plain copy
@@ -283,7 +354,10 @@ bool SdlRenderDevice::CopyQuad(SDL_Texture* texture, const Texture* source, cons
 SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height) {
     const ScaledKey key{source.id(), from.x, from.y, from.w, from.h, width, height};
     Scaled& entry = scaled_[key];
-    if (collectKeys_) snapshotKeys_.push_back(key);
+    if (useOfCommand_ != nullptr && std::find(useOfCommand_->copies.begin(), useOfCommand_->copies.end(), key) ==
+                                          useOfCommand_->copies.end()) {
+        useOfCommand_->copies.push_back(key);
+    }
     if (entry.firstFrame == 0) entry.firstFrame = frame_;
     entry.lastFrame = frame_;
     if (entry.texture != nullptr && entry.version == source.version()) return entry.texture;
@@ -296,12 +370,13 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
         return nullptr;
     }
     // The device's own copy of the pixels (the texture may have let its go).
-    auto uploaded = textures_.find(source.id());
+    // Resampling is not drawing from the picture: the command keeps using
+    // only the copy.
+    const bool drawnFromThisFrame = textures_.contains(source.id()) && textures_[source.id()].lastSourceFrame == frame_;
+    SDL_Texture* sourceTexture = Resolve(source);
     void* pixelData = nullptr;
     int pitch = 0;
-    if (uploaded == textures_.end() || SDL_LockTexture(uploaded->second.texture, nullptr, &pixelData, &pitch) != 0) {
-        return nullptr;
-    }
+    if (sourceTexture == nullptr || SDL_LockTexture(sourceTexture, nullptr, &pixelData, &pitch) != 0) return nullptr;
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(pixelData, source.width(), source.height(), 32, pitch,
                                                             SDL_PIXELFORMAT_RGBA32);
     // Resampled straight into the new texture's pixels: no second copy of a
@@ -322,7 +397,7 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
         SDL_UnlockTexture(made);
     }
     if (whole != nullptr) SDL_FreeSurface(whole);
-    SDL_UnlockTexture(uploaded->second.texture);
+    SDL_UnlockTexture(sourceTexture);
     if (made != nullptr && !resampled) {
         SDL_DestroyTexture(made);
         made = nullptr;
@@ -336,6 +411,10 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
     }
     entry.texture = made;
     entry.version = source.version();
+    // Nothing drew from the picture itself yet this frame: let it go now,
+    // before the next picture's copy is made, so a scene's first frames
+    // never hold every picture twice.
+    if (!drawnFromThisFrame) LetSourceGo(source.id());
     return made;
 }
 
@@ -378,8 +457,13 @@ void SdlRenderDevice::AddSplitTriangle(const Vertex& a, const Vertex& b, const V
     }
 }
 
-void SdlRenderDevice::FlushScratch(SDL_Texture* texture) {
+void SdlRenderDevice::FlushScratch(const Texture* source) {
     if (scratch_.empty()) return;
+    SDL_Texture* texture = source != nullptr ? UseSource(*source) : nullptr;
+    if (source != nullptr && texture == nullptr) {
+        scratch_.clear();
+        return;
+    }
     if (texture != nullptr) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -436,6 +520,7 @@ bool SdlRenderDevice::WriteSurfacePng(const std::string& path) {
 
 void SdlRenderDevice::EndFrame() {
     if (recording_) FinishRecording();
+    if (software_) LetIdleSourcesGo();
     if (surface_ == nullptr) SDL_RenderPresent(renderer_);
 }
 

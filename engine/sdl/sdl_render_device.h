@@ -21,20 +21,22 @@
 // under a pixel budget; sizes that change every frame (a popup scaling in)
 // are drawn scaled directly.
 //
-// The software renderer also keeps a picture of the start of the frame that
-// did not change (sdl_frame_snapshot.cpp): every request is recorded; once
-// the same first N requests came in two frames running, the next frame draws
-// them into a snapshot texture, and later frames that start with the same N
-// paste the snapshot (one plain copy) instead of drawing them. The pixels are
-// those the requests would draw; a still board under a ticking clock costs a
-// copy and the clock. Opaque pictures drawn untinted are copied without
-// blending, which gives the same pixels faster.
+// The software renderer also redraws only what changed (sdl_partial_redraw.cpp):
+// its target keeps the last frame's pixels, every request of a frame is
+// recorded, and at the end of the frame the requests are matched, in order,
+// with the last frame's; only the areas of requests without a match are
+// drawn again, by every request of the frame that reaches them, clipped to
+// them. The pixels are those a full redraw would give; a still board under a
+// ticking clock costs the clock. No picture of the screen is kept besides the
+// screen itself. Opaque pictures drawn untinted are copied without blending,
+// which gives the same pixels faster.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/draw_record.h"
@@ -69,15 +71,18 @@ public:
     // so changing its alpha costs nothing.
     bool WriteSurfacePng(const std::string& path);
 
-    // Only the software renderer keeps a frame snapshot.
-    void SetFrameSnapshots(bool on) override { snapshots_ = on; }
-    uint64_t snapshotPastes() const override { return snapshotPastes_; }
+    // Only the software renderer redraws parts of frames.
+    void SetPartialRedraw(bool on) override { partialRedraw_ = on; }
+    uint64_t partialFrames() const override { return partialFrames_; }
 
 private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
         bool opaque = false;  // every pixel's alpha is 255
+        bool readsAgain = false;  // the texture can read its pixels again
+        uint64_t lastSourceFrame = 0;  // drawn from, or resampled, then
+        uint64_t letGoFrame = 0;       // the device's copy was let go then
     };
     // One picture area resampled to one size.
     struct ScaledKey {
@@ -105,26 +110,31 @@ private:
     void Execute(const DrawCommand& command);
     bool Opaque(const Texture& texture) const;
 
-    // The frame snapshot (sdl_frame_snapshot.cpp).
-    enum class Snapshot { Direct, Replay, Capture };
+    // Partial redraws (sdl_partial_redraw.cpp).
+    enum class Redraw { Deferred, Direct };
+    const void* TargetPixels() const;
     void StartRecording(Color clear);
     void Recorded();
     void ExecutePending();
     void FlushRecording();
     void FinishRecording();
-    bool EnsureSnapshotTexture();
-    void EndCapture(size_t length);
-    void PasteSnapshot();
-    void DropSnapshot();
+    void RedrawChanges();
+    std::vector<PixelRect> ChangedAreas();
+    void RedrawWithin(const PixelRect& area);
+    void KeepScaledCopiesOf(size_t command, size_t previousCommand);
 
     SDL_Texture* ScaledCopy(const Texture& source, const SDL_Rect& from, int width, int height);
     void TrimScaledCache();
     SDL_Texture* Resolve(const Texture& texture);
-    void DrawSafely(SDL_Texture* texture, const Texture* source, std::span<const Vertex> vertices,
-                    std::span<const int> indices);
-    bool CopyQuad(SDL_Texture* texture, const Texture* source, const Vertex* corners);
+    // The uploaded picture, for drawing from it or resampling it.
+    SDL_Texture* UseSource(const Texture& texture);
+    SDL_Texture* LargestCopyOf(uint64_t textureId, const SDL_Rect& from) const;
+    void LetIdleSourcesGo();
+    void LetSourceGo(uint64_t textureId);
+    void DrawSafely(const Texture* source, std::span<const Vertex> vertices, std::span<const int> indices);
+    bool CopyQuad(const Texture* source, const Vertex* corners);
     void AddSplitTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int depth);
-    void FlushScratch(SDL_Texture* texture);
+    void FlushScratch(const Texture* source);
     static void ReleaseHook(uint64_t textureId);
 
     SDL_Renderer* renderer_;
@@ -136,22 +146,27 @@ private:
     std::vector<SDL_Vertex> scratch_;
     DrawRecord previous_;
     DrawRecord current_;
-    size_t executed_ = 0;         // commands of current_ drawn (or held by the snapshot)
-    size_t firstDifference_ = 0;  // first command of current_ unlike previous_'s
-    bool matching_ = true;        // current_ so far repeats previous_
-    Snapshot mode_ = Snapshot::Direct;
-    SDL_Texture* snapshot_ = nullptr;
-    int snapshotWidth_ = 0;
-    int snapshotHeight_ = 0;
-    size_t snapshotLength_ = 0;   // commands of previous_ it holds; 0: none
-    size_t captureLength_ = 0;    // commands to capture this frame
-    size_t lastStable_ = 0;
-    uint64_t snapshotUsed_ = 0;   // last frame it was drawn or pasted
-    std::vector<ScaledKey> snapshotKeys_;  // resampled copies its commands use
-    bool collectKeys_ = false;
-    bool snapshots_ = true;
-    bool recording_ = false;      // the frame under way is recorded
-    uint64_t snapshotPastes_ = 0;
+    size_t executed_ = 0;          // commands of current_ drawn
+    Redraw mode_ = Redraw::Direct;
+    bool recording_ = false;       // the frame under way is recorded
+    bool partialRedraw_ = true;
+    bool targetHoldsPrevious_ = false;  // the target shows exactly previous_
+    int heldWidth_ = 0;
+    int heldHeight_ = 0;
+    const void* heldPixels_ = nullptr;
+    uint64_t partialFrames_ = 0;
+    // How each command of the two frames drew its scaled pictures: the
+    // resampled copies it used stay cached while it is kept on screen
+    // without being drawn; one drawn scaled by SDL (its size was new) must
+    // be drawn again from its copy in the next frame.
+    struct ScaledUse {
+        std::vector<ScaledKey> copies;
+        bool provisional = false;
+        bool source = false;  // drew from the uploaded picture itself
+    };
+    std::vector<ScaledUse> currentUses_;
+    std::vector<ScaledUse> previousUses_;
+    ScaledUse* useOfCommand_ = nullptr;  // the command being drawn
     bool software_ = false;
     bool splitting_ = false;  // the current software draw splits large triangles
     uint64_t drawCalls_ = 0;

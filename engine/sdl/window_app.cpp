@@ -12,6 +12,25 @@
 
 namespace engine {
 
+namespace {
+
+bool SoftwareDriverAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+}
+
+// SDL's software renderer draws into the window's surface. Unless told
+// otherwise, SDL makes that surface by first creating a hidden OpenGL window
+// to see whether the driver is a fast one, which loads the whole GL stack
+// (Mesa's llvmpipe and LLVM: about 100 MB resident on a machine without a
+// GPU) and keeps it loaded. A game that draws in software needs none of it.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the environment still wins
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
 bool SaveFrameAsPng(RenderDevice& device, const std::string& path) {
     // A frame drawn into memory is written from there, without a copy.
     if (auto* sdlDevice = dynamic_cast<sdl::SdlRenderDevice*>(&device); sdlDevice && sdlDevice->drawsIntoMemory()) {
@@ -36,13 +55,13 @@ WindowApp::WindowApp(const WindowOptions& options) {
     }
     window_ = window;
     SDL_Renderer* renderer = nullptr;
-    if (!options.softwareRenderer) {
+    if (!options.softwareRenderer && !SoftwareDriverAsked()) {
         Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
         if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
         renderer = SDL_CreateRenderer(window, -1, rendererFlags);
         accelerated_ = renderer != nullptr;
     }
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) renderer = CreateSoftwareRenderer(window);
     if (renderer == nullptr) {
         base::DebugLog(std::string("no renderer: ") + SDL_GetError());
         return;

@@ -1,9 +1,14 @@
-// pzm_reference_sdl: the least program of the game's stack, the yardstick the
-// performance record sets the game's start and memory beside. It starts SDL
-// with SDL_image and SDL_ttf, makes SDL's software renderer at the given size
-// (on a surface in memory, or in a window with --window), loads one PNG and
-// one TTF, draws one frame (the picture stretched over it and a line of
-// text) and exits. With --window it keeps the window up for --frames frames.
+// pzm_reference_sdl: the least SDL2 program, the yardstick the performance
+// record sets the game's start and memory beside. It starts SDL with
+// SDL_image and SDL_ttf, makes SDL's software renderer at the given size (on
+// a surface in memory, or in a window with --window), loads one PNG and one
+// TTF, draws one frame (the picture stretched over it and a line of text)
+// and exits. With --window it keeps the window up for --frames frames.
+//
+// Built a second time as pzm_reference_stack, it also links and starts the
+// rest of the game's stack the way the game does at start (the audio device
+// through the game's audio library, libcurl, OpenSSL's digests), so the
+// libraries' own cost is on both sides of the comparison.
 //
 //   pzm_reference_sdl --png FILE --ttf FILE [--size WxH] [--window] [--frames N]
 
@@ -14,6 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#if defined(PZM_REFERENCE_WHOLE_STACK)
+#include <SDL_mixer.h>
+#include <curl/curl.h>
+#include <openssl/evp.h>
+#endif
 
 namespace {
 
@@ -52,6 +63,30 @@ int Fail(const char* what) {
     return 1;
 }
 
+// What the game starts besides drawing: its audio device, the HTTP client
+// and one digest (every request is signed).
+bool StartTheRestOfTheStack() {
+#if defined(PZM_REFERENCE_WHOLE_STACK)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
+    CURL* request = curl_easy_init();
+    if (request == nullptr) return false;
+    curl_easy_cleanup(request);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    return EVP_Digest("pzm", 3, digest, &length, EVP_md5(), nullptr) == 1;
+#else
+    return true;
+#endif
+}
+
+void StopTheRestOfTheStack() {
+#if defined(PZM_REFERENCE_WHOLE_STACK)
+    Mix_CloseAudio();
+    curl_global_cleanup();
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,9 +95,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pzm_reference_sdl --png FILE --ttf FILE [--size WxH] [--window] [--frames N]\n");
         return 2;
     }
+    if (!options.window) setenv("SDL_AUDIODRIVER", "dummy", 0);  // as the headless game does
     if (SDL_Init(options.window ? SDL_INIT_VIDEO : 0) != 0) return Fail("SDL_Init");
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) return Fail("TTF_Init");
+    if (!StartTheRestOfTheStack()) return Fail("the rest of the stack");
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -104,6 +141,7 @@ int main(int argc, char** argv) {
     SDL_DestroyRenderer(renderer);
     if (target != nullptr) SDL_FreeSurface(target);
     if (window != nullptr) SDL_DestroyWindow(window);
+    StopTheRestOfTheStack();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

@@ -1,6 +1,6 @@
-// The software renderer's frame snapshot changes no pixel: the same play of a
-// level, every frame drawn, once with the snapshot and once without, gives
-// the same frames, while the snapshot really is pasted on still frames.
+// The software renderer's partial redraws change no pixel: the same play of a
+// level, every frame drawn, once redrawn only where frames change and once
+// whole, gives the same frames, while frames really are drawn in part.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,12 +24,12 @@ uint64_t Fnv(const std::vector<uint8_t>& bytes) {
 
 struct Play {
     std::vector<uint64_t> frames;  // a hash of each drawn frame
-    uint64_t pastes = 0;
+    uint64_t partialFrames = 0;
 };
 
 // Still frames, a tile picked, a pair joined (line, tiles fading out), the
 // pause popup scaling in and out, and still frames again.
-Play PlayLevel(bool snapshots, std::string& savedBoard) {
+Play PlayLevel(bool partial, std::string& savedBoard) {
     Play play;
     GameSceneHarness game(540, 960);
     if (!game.Start()) return play;
@@ -45,7 +45,7 @@ Play PlayLevel(bool snapshots, std::string& savedBoard) {
         savedBoard = text.str();
     }
     engine::RenderDevice* device = &game.device();
-    device->SetFrameSnapshots(snapshots);
+    device->SetPartialRedraw(partial);
     game.SetDrawing(true);
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
@@ -70,21 +70,21 @@ Play PlayLevel(bool snapshots, std::string& savedBoard) {
     game.Press("ContinueBtn");
     device->EndFrame();
     frames(30);
-    play.pastes = device->snapshotPastes();
+    play.partialFrames = device->partialFrames();
     game.SetDrawing(false);
     return play;
 }
 
-TEST(FrameSnapshot, PlayDrawsTheSameFramesWithAndWithoutIt) {
+TEST(PartialRedraw, PlayDrawsTheSameFramesInPartAsWhole) {
     std::string savedBoard;
-    const Play plain = PlayLevel(false, savedBoard);
+    const Play whole = PlayLevel(false, savedBoard);
     ASSERT_FALSE(savedBoard.empty());
-    const Play snapshotted = PlayLevel(true, savedBoard);
-    ASSERT_EQ(plain.frames.size(), 132u);
-    ASSERT_EQ(snapshotted.frames.size(), plain.frames.size());
-    for (size_t i = 0; i < plain.frames.size(); ++i) EXPECT_EQ(snapshotted.frames[i], plain.frames[i]) << "frame " << i;
-    EXPECT_EQ(plain.pastes, 0u);
-    EXPECT_GT(snapshotted.pastes, 40u);  // the still stretches come from the snapshot
+    const Play inPart = PlayLevel(true, savedBoard);
+    ASSERT_EQ(whole.frames.size(), 132u);
+    ASSERT_EQ(inPart.frames.size(), whole.frames.size());
+    for (size_t i = 0; i < whole.frames.size(); ++i) EXPECT_EQ(inPart.frames[i], whole.frames[i]) << "frame " << i;
+    EXPECT_EQ(whole.partialFrames, 0u);
+    EXPECT_GT(inPart.partialFrames, 80u);  // the still stretches and most of the rest
 }
 
 }  // namespace

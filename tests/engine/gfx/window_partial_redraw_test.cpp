@@ -1,7 +1,7 @@
-// The frame snapshot in a window drawn by SDL's software renderer (the dummy
-// video driver's framebuffer): a scene whose start stays still while a
-// sprite at its end moves and another fades every few frames gives the
-// same frames with the snapshot as without it, and the snapshot is used.
+// Partial redraws in a window drawn by SDL's software renderer (the dummy
+// video driver's framebuffer): a scene that stays still while one sprite
+// moves and another fades every few frames gives the same frames drawn only
+// where they changed as drawn whole, and frames really are drawn in part.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,12 +34,12 @@ private:
     int frame_ = 0;
 };
 
-std::vector<uint64_t> DrawFrames(bool snapshots, uint64_t& pastes) {
+std::vector<uint64_t> DrawFrames(bool partial, uint64_t& partialFrames) {
     std::vector<uint64_t> hashes;
-    engine::WindowApp app({.title = "snapshot", .width = 360, .height = 640, .softwareRenderer = true, .vsync = false});
+    engine::WindowApp app({.title = "partial redraw", .width = 360, .height = 640, .softwareRenderer = true, .vsync = false});
     if (!app.ok()) return hashes;
     engine::Resources::SetRoot(PZM_ASSETS_DIR);
-    app.device().SetFrameSnapshots(snapshots);
+    app.device().SetPartialRedraw(partial);
     engine::GameObject* cameraObject = engine::CreateObject("MainCamera");
     cameraObject->localPosition = {0, 0, -10};
     cameraObject->AddComponent<engine::Camera>()->orthographicSize = 5;
@@ -71,19 +71,19 @@ std::vector<uint64_t> DrawFrames(bool snapshots, uint64_t& pastes) {
         hashes.push_back(hash);
         app.device().EndFrame();
     }
-    pastes = app.device().snapshotPastes();
+    partialFrames = app.device().partialFrames();
     return hashes;
 }
 
-TEST(WindowSnapshot, ASoftwareWindowDrawsTheSameFramesWithAndWithoutIt) {
+TEST(WindowPartialRedraw, ASoftwareWindowDrawsTheSameFramesInPartAsWhole) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    uint64_t plainPastes = 0, pastes = 0;
-    const std::vector<uint64_t> plain = DrawFrames(false, plainPastes);
-    const std::vector<uint64_t> snapshotted = DrawFrames(true, pastes);
-    ASSERT_EQ(plain.size(), 40u);
-    ASSERT_EQ(snapshotted, plain);
-    EXPECT_EQ(plainPastes, 0u);
-    EXPECT_GE(pastes, 10u);  // between the fades, and each fade starts it over
+    uint64_t wholePartial = 0, partialFrames = 0;
+    const std::vector<uint64_t> whole = DrawFrames(false, wholePartial);
+    const std::vector<uint64_t> inPart = DrawFrames(true, partialFrames);
+    ASSERT_EQ(whole.size(), 40u);
+    ASSERT_EQ(inPart, whole);
+    EXPECT_EQ(wholePartial, 0u);
+    EXPECT_GE(partialFrames, 30u);  // all but the first frames
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ private:
 }  // namespace
 
 std::shared_ptr<Texture> PictureTexture(const std::string& path, const std::string& file, PictureSize size,
-                                                 bool startNow) {
+                                        bool startNow) {
     auto decoding = std::make_shared<Decoding>(file);
     if (startNow) decoding->Start();
     return Texture::Unread(

@@ -33,7 +33,7 @@ inline constexpr uint64_t kUndrawnPictureFrames = 30;
 // A texture of `size` for `file`, decoded by the installed codec: at once
 // when `startNow`, else when a frame first draws it. `path` names it.
 [[nodiscard]] std::shared_ptr<Texture> PictureTexture(const std::string& path, const std::string& file,
-                                                               PictureSize size, bool startNow);
+                                                      PictureSize size, bool startNow);
 
 // One frame has passed (the runtime calls it after each frame's drawing):
 // pixels decoded long enough ago and still not taken are let go. Main thread.

@@ -44,8 +44,8 @@ PngDecoding DecodePng(std::string_view bytes, int largestSide) {
         PixelImage image(static_cast<int>(png.width), static_cast<int>(png.height));
         // Rows of width * 4 bytes, top row first; no background colour, so
         // alpha stays as it is.
-        if (png_image_finish_read(&png, nullptr, image.rgba.data(), static_cast<png_int_32>(png.width * 4), nullptr) ==
-            0) {
+        const auto rowBytes = static_cast<png_int_32>(png.width * 4);
+        if (png_image_finish_read(&png, nullptr, image.rgba.data(), rowBytes, nullptr) == 0) {
             result.problem = Message(png, "the picture's data is damaged");
             png_image_free(&png);
             return result;

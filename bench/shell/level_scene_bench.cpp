@@ -103,7 +103,7 @@ void BM_LevelSceneFrameDrawn(benchmark::State& state) {
     fixture.app().Step(2);
     for (auto _ : state) {
         fixture.app().Step(1);
-        benchmark::DoNotOptimize(fixture.app().Capture());
+        fixture.app().DrawFrame();
     }
 }
 BENCHMARK(BM_LevelSceneFrameDrawn)->Unit(benchmark::kMillisecond);

@@ -122,9 +122,14 @@ void SdlRenderDevice::Recorded() {
 }
 
 void SdlRenderDevice::ExecutePending() {
+    const PixelRect screen{0, 0, width(), height()};
     for (; executed_ < current_.size(); ++executed_) {
+        const DrawCommand& command = current_[executed_];
+        // Wholly clipped away or off screen (the map sections out of view):
+        // nothing to draw, and no resampled copy to make for it.
+        if (command.kind == DrawCommand::Kind::Triangles && !Reach(command, screen)) continue;
         useOfCommand_ = &currentUses_[executed_];
-        Execute(current_[executed_]);
+        Execute(command);
     }
     useOfCommand_ = nullptr;
 }

@@ -322,7 +322,6 @@ bool SdlRenderDevice::CopyQuad(const Texture* source, const Vertex* q) {
             target = SDL_FRect{std::round(destination.x), std::round(destination.y), static_cast<float>(width),
                                static_cast<float>(height)};
         } else {
-            if (useOfCommand_ != nullptr) useOfCommand_->provisional = true;
             // A passing size (a tile swelling, a popup scaling in) of a
             // picture whose file's pixels the device let go is scaled from
             // a copy it has, rather than reading the file mid-animation.
@@ -363,9 +362,13 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
     if (entry.texture != nullptr && entry.version == source.version()) return entry.texture;
     // Only sizes that last: a size first seen this frame is drawn scaled.
     const int64_t pixels = static_cast<int64_t>(width) * height;
-    if (entry.firstFrame == frame_ || (entry.texture == nullptr && scaledPixels_ + pixels > kScaledPixelBudget)) {
+    if (entry.firstFrame == frame_) {
+        // Drawn scaled by SDL now; if the size lasts, the next frame has
+        // the smooth copy and must draw it.
+        if (useOfCommand_ != nullptr) useOfCommand_->provisional = true;
         return nullptr;
     }
+    if (entry.texture == nullptr && scaledPixels_ + pixels > kScaledPixelBudget) return nullptr;
     if (from.x < 0 || from.y < 0 || from.x + from.w > source.width() || from.y + from.h > source.height()) {
         return nullptr;
     }

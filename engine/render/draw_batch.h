@@ -5,8 +5,8 @@
 //
 // Nothing reaches the device before Flush (or the batch's end): by then the
 // batch knows every texture the frame draws, and the pictures among them
-// still to be read start reading side by side (Texture::PrepareToDraw)
-// before the device waits for the first of them.
+// still to be read that can show start reading side by side
+// (Texture::PrepareToDraw) before the device waits for the first of them.
 
 #include <optional>
 #include <span>
@@ -45,6 +45,8 @@ private:
 
     void Switch(const Texture* texture);
     void CloseRun();
+    // Whether the call's triangles reach the screen inside `clip`.
+    bool MayShow(const Call& call, const std::optional<PixelRect>& clip) const;
     // Index of the next vertex within the open run.
     int RunBase() const { return static_cast<int>(vertices_.size() - run_.firstVertex); }
 
@@ -54,7 +56,8 @@ private:
     bool runOpen_ = false;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;  // relative to their run's first vertex
-    std::optional<PixelRect> clip_;
+    std::optional<PixelRect> clip_;         // as the calls collected leave it
+    std::optional<PixelRect> flushedClip_;  // as the device has it
 };
 
 // World (or canvas) point -> screen pixels through an orthographic camera.

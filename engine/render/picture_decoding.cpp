@@ -22,10 +22,12 @@ class Decoding : public std::enable_shared_from_this<Decoding> {
 public:
     explicit Decoding(std::string file) : file_(std::move(file)) {}
 
-    // On a thread of its own, unless running already or the pixels were
-    // taken once (the device holds its copy: a later read is rare).
+    // On a thread of its own, unless running already, or the pixels were
+    // taken once (the device holds its copy: a later read is rare), or let
+    // go undrawn twice (whatever keeps it from the screen, it is read when
+    // drawn, here and now).
     void Start() {
-        if (taken_ || pixels_.valid()) return;
+        if (taken_ || pixels_.valid() || timesLetGo_ >= 2) return;
         framesReady_ = 0;
         pixels_ = std::async(std::launch::async, [codec = SharedImageCodec(), file = file_] {
             std::optional<PixelImage> decoded = codec != nullptr ? codec->Decode(file) : std::nullopt;
@@ -49,6 +51,7 @@ public:
         if (pixels_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         if (++framesReady_ < kUndrawnPictureFrames) return false;
         pixels_.get();  // let go: the next frame about to draw it starts again
+        ++timesLetGo_;
         return true;
     }
 
@@ -56,6 +59,7 @@ private:
     std::string file_;
     std::future<std::optional<PixelImage>> pixels_;  // valid from a start until taken or let go
     uint64_t framesReady_ = 0;
+    int timesLetGo_ = 0;
     bool taken_ = false;
 };
 

@@ -277,7 +277,8 @@ TEST_F(DrawingTest, PicturesDecodeWhenAFrameFirstDrawsThemSideBySideAndNeverIfNo
     auto tile = engine::Resources::LoadSprite("Images/Icons/Game/Tile/VRBTile");
     auto bubble = engine::Resources::LoadSprite("Images/Icons/Game/Blocks/VRBBubble");
     auto hidden = engine::Resources::LoadSprite("Images/Icons/Game/Animals/Owl/VRBEyesOpen");
-    ASSERT_TRUE(tile && bubble && hidden);
+    auto offScreen = engine::Resources::LoadSprite("Images/Icons/Game/Animals/Fox/VRBEyesOpen");
+    ASSERT_TRUE(tile && bubble && hidden && offScreen);
     app().Step(3);
     EXPECT_EQ(codec.decodes, 0) << "loading reads the size only";
 
@@ -286,11 +287,15 @@ TEST_F(DrawingTest, PicturesDecodeWhenAFrameFirstDrawsThemSideBySideAndNeverIfNo
     auto* right = engine::CreateObject("bubble")->AddComponent<engine::SpriteRenderer>();
     right->sprite = bubble;
     right->gameObject()->localPosition = {1.5f, 0, 0};
+    auto* far = engine::CreateObject("far")->AddComponent<engine::SpriteRenderer>();
+    far->sprite = offScreen;
+    far->gameObject()->localPosition = {40, 0, 0};
     const PixelImage drawn = app().Capture();
-    EXPECT_EQ(codec.decodes, 2) << "the hidden picture stays undecoded";
+    EXPECT_EQ(codec.decodes, 2) << "the hidden and the off-screen picture stay undecoded";
     EXPECT_EQ(codec.most, 2) << "the frame's new pictures decode side by side";
     EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 0u);
     engine::InstallImageCodec(std::make_unique<engine::sdl::SdlImageCodec>());
+    far->gameObject()->SetActive(false);
     ExpectTheFrameOfPixelsInMemory(app(), drawn, {left, right});
 }
 

@@ -10,13 +10,7 @@ namespace engine {
 
 namespace {
 
-// Pages are 512 pixels wide. The first is short, so a scene with a few
-// words does not hold a mostly empty page; the pages after it are square
-// (pages in between would leave more rows empty: the glyphs of a whole play
-// fill about 420 rows). A glyph taller than a page is cut.
-constexpr int kPageWidth = 512;
-constexpr int kFirstPageHeight = 128;
-constexpr int kLargestPageHeight = 512;
+constexpr int kPageSize = 512;
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding between glyphs
 
 std::unique_ptr<FontBackend>& BackendSlot() {
@@ -95,22 +89,16 @@ float FontAtlas::Kerning(const Glyph& left, char32_t leftChar, const Glyph& righ
 
 // --- GlyphPages --------------------------------------------------------------
 
-int GlyphPages::NextPageHeight(int glyphHeight) const {
-    int height = pages_.empty() ? kFirstPageHeight : kLargestPageHeight;
-    while (height < glyphHeight + 2 * kPadding && height < kLargestPageHeight) height *= 2;
-    return height;
-}
-
 GlyphPages::Place GlyphPages::Pack(const PixelImage& bitmap) {
-    const int w = std::min(bitmap.width, kPageWidth - 2 * kPadding);
-    const int h = std::min(bitmap.height, kLargestPageHeight - 2 * kPadding);
-    if (pages_.empty() || shelfX_ + w + kPadding > kPageWidth) {
+    const int w = std::min(bitmap.width, kPageSize - 2 * kPadding);
+    const int h = std::min(bitmap.height, kPageSize - 2 * kPadding);
+    if (pages_.empty() || shelfX_ + w + kPadding > kPageSize) {
         shelfX_ = kPadding;
         shelfY_ += shelfHeight_ + kPadding;
         shelfHeight_ = 0;
     }
-    if (pages_.empty() || shelfY_ + h + kPadding > pages_.back()->height()) {
-        pages_.push_back(Texture::Create(kPageWidth, NextPageHeight(h), "glyphs"));
+    if (pages_.empty() || shelfY_ + h + kPadding > kPageSize) {
+        pages_.push_back(Texture::Create(kPageSize, kPageSize, "glyphs"));
         shelfX_ = kPadding;
         shelfY_ = kPadding;
         shelfHeight_ = 0;
@@ -121,16 +109,14 @@ GlyphPages::Place GlyphPages::Pack(const PixelImage& bitmap) {
         std::copy_n(bitmap.at(0, y), static_cast<size_t>(w) * 4, pixels.at(shelfX_, shelfY_ + y));
     }
     page.Apply();
-    // Page sides are powers of two, so these fractions land on whole texels.
-    const auto pageWidth = static_cast<float>(kPageWidth), pageHeight = static_cast<float>(page.height());
     Place place;
     place.texture = &page;
     place.width = w;
     place.height = h;
-    place.u0 = static_cast<float>(shelfX_) / pageWidth;
-    place.v0 = static_cast<float>(shelfY_) / pageHeight;
-    place.u1 = static_cast<float>(shelfX_ + w) / pageWidth;
-    place.v1 = static_cast<float>(shelfY_ + h) / pageHeight;
+    place.u0 = static_cast<float>(shelfX_) / kPageSize;
+    place.v0 = static_cast<float>(shelfY_) / kPageSize;
+    place.u1 = static_cast<float>(shelfX_ + w) / kPageSize;
+    place.v1 = static_cast<float>(shelfY_ + h) / kPageSize;
     shelfX_ += w + kPadding;
     shelfHeight_ = std::max(shelfHeight_, h);
     return place;

@@ -51,8 +51,7 @@ FontBackend* InstalledFontBackend();
 void InstallFontBackend(std::unique_ptr<FontBackend> backend);
 
 // The textures a font's glyphs are packed into, shared by all its sizes and
-// styles: a label size of its own adds glyphs, not a page of its own. The
-// first page is short, so little text holds little memory.
+// styles: a label size of its own adds glyphs, not a page of its own.
 class GlyphPages {
 public:
     struct Place {
@@ -61,14 +60,11 @@ public:
         int width = 0;
         int height = 0;
     };
-    // Copies the bitmap into a page (cut to the largest page size).
+    // Copies the bitmap into a page (cut to the page size).
     Place Pack(const PixelImage& bitmap);
     size_t pageCount() const { return pages_.size(); }
-    const Texture& page(size_t index) const { return *pages_[index]; }
 
 private:
-    int NextPageHeight(int glyphHeight) const;
-
     std::vector<std::shared_ptr<Texture>> pages_;
     int shelfX_ = 0;
     int shelfY_ = 0;

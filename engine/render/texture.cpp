@@ -55,6 +55,13 @@ void Texture::ReleasePixels() const {
     released_ = true;
 }
 
+void Texture::ReloadChanged() {
+    if (!reload_) return;
+    pixels_ = PixelImage();
+    released_ = true;
+    ++version_;
+}
+
 Texture::~Texture() {
     if (g_releaseHook != nullptr) g_releaseHook(id_);
 }

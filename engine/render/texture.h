@@ -65,6 +65,9 @@ public:
     // Drops the pixels if they can be read again and were never edited (the
     // device calls it once it holds its own copy).
     void ReleasePixels() const;
+    // What the reload gives has changed (a glyph page gained a glyph): the
+    // pixels held go, and the device takes the new ones when next drawn.
+    void ReloadChanged();
     bool holdsPixels() const { return !released_; }
 
     // Never reused within a process: the device's key for its copy.

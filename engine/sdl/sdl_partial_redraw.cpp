@@ -147,6 +147,7 @@ void SdlRenderDevice::FinishRecording() {
     heldHeight_ = height();
     std::swap(previous_, current_);
     std::swap(previousUses_, currentUses_);
+    LetIdleSourcesGo();
 }
 
 void SdlRenderDevice::RedrawChanges() {

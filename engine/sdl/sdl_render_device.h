@@ -17,9 +17,10 @@
 // pixel than an unscaled one and samples the nearest texel. A picture drawn
 // at the same scaled size in consecutive frames (every tile of a board) is
 // therefore resampled once, smoothly, into a texture of that size and then
-// copied unscaled. The cache forgets sizes unused for a while and stays
-// under a pixel budget; sizes that change every frame (a popup scaling in)
-// are drawn scaled directly.
+// copied unscaled (sdl_picture_copies.cpp). The cache forgets sizes unused
+// for a while and stays under a pixel budget; sizes that change every frame
+// (a popup scaling in) are drawn scaled directly. Once a picture is drawn
+// only through its copies, the device lets its upload of the file go.
 //
 // The software renderer also redraws only what changed (sdl_partial_redraw.cpp):
 // its target keeps the last frame's pixels, every request of a frame is

@@ -1,7 +1,11 @@
 // The headless script driver's own behaviour through the real binary.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "tests/base/temp_folder.h"
 #include "tests/e2e/pzm_process.h"
@@ -32,6 +36,20 @@ TEST(ScriptDriver, AScriptErrorNamesItsLineAndExitsWithTwo) {
         EXPECT_EQ(run.exitCode, 2) << c.script;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.script << "\n" << run.errors;
     }
+}
+
+TEST(ScriptDriver, AStandardInputThatCannotBeReadIsNoScript) {
+    base::testing::TempFolder data;
+    const std::string command = "PZM_LOG=off '" + std::string(PZM_BINARY) + "' --headless --script - --data-dir '" +
+                                data.path().string() + "' < / 2>&1";
+    FILE* out = ::popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string printed;
+    char chunk[256];
+    while (const size_t count = std::fread(chunk, 1, sizeof chunk, out)) printed.append(chunk, count);
+    const int status = ::pclose(out);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(printed.find("cannot read the script -: unreadable ("), std::string::npos) << printed;
 }
 
 TEST(ScriptDriver, PrefsHostCallsToastsAndScreenshotsFromStandardInput) {

@@ -323,6 +323,28 @@ TEST_F(DrawingTest, PicturesOfASceneBeingBuiltDecodeAtOnceAndLetGoIfNotDrawnSoon
     ExpectTheFrameOfPixelsInMemory(app(), app().Capture(), {r});
 }
 
+// Once a picture is drawn only through its resampled copy, the device lets
+// its upload of the file go; a swell through passing sizes and a new lasting
+// size then draw from the copy and from the file read again.
+TEST_F(DrawingTest, APictureDrawnThroughItsCopyIsResizedAsAFreshAppDrawsIt) {
+    auto draw = [this](const std::vector<float>& scales) {
+        auto* r = engine::CreateObject("tile")->AddComponent<engine::SpriteRenderer>();
+        r->sprite = engine::Resources::LoadSprite("Images/Icons/Game/Animals/Fox/VRBEyesOpen");
+        PixelImage last;
+        for (float scale : scales) {
+            r->gameObject()->localScale = {scale, scale, 1};
+            app().Step(1);
+            last = app().Capture();
+        }
+        return last;
+    };
+    const PixelImage resized = draw({0.6f, 0.6f, 0.6f, 0.7f, 0.8f, 0.9f, 1.3f, 1.3f, 1.3f});
+    Start({.width = 540, .height = 960});
+    MakeCamera()->backgroundColor = kBackground;
+    const PixelImage fresh = draw({1.3f, 1.3f, 1.3f});
+    EXPECT_EQ(resized.rgba, fresh.rgba);
+}
+
 TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOrMissingOneDrawsNothing) {
     base::testing::TempFolder folder;
     const std::filesystem::path tile = std::filesystem::path(PZM_ASSETS_DIR) / "Images/Icons/Game/Tile/VRBTile.png";

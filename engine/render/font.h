@@ -71,6 +71,7 @@ public:
     size_t pageCount() const { return pages_.size(); }
     const Texture& page(size_t index) const { return *pages_[index].texture; }
 
+private:
     // A page's glyphs: their coverage, and where each lies.
     struct Coverage {
         struct Box {
@@ -82,8 +83,6 @@ public:
         // alpha; clear elsewhere.
         PixelImage Pixels() const;
     };
-
-private:
     struct Page {
         std::shared_ptr<Coverage> coverage;
         std::shared_ptr<Texture> texture;

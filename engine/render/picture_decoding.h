@@ -8,13 +8,14 @@
 //    scene's first frame follows, so they decode alongside the rest of the
 //    building and the frame waits only for the slowest;
 //  - any other picture (a popup opened later) starts when the draw batch
-//    sees a frame about to draw it, beside that frame's other new pictures,
-//    so a picture never drawn is never decoded.
+//    sees a frame about to draw it where it can show (not wholly off screen
+//    or clipped away), beside that frame's other new pictures, so a picture
+//    never drawn is never decoded.
 // The device takes the pixels on the first draw. Pixels ready but not taken
 // kUndrawnPictureFrames frames later (a popup built hidden with its scene,
 // the frames of an animation still to come) are let go, and the picture
-// decodes again when a frame is about to draw it: a first draw never lacks
-// its picture. Once the device let its copy go, the texture reads its file
+// decodes again when a frame is about to draw it (after a second time, only
+// when the device asks for it): a first draw never lacks its picture. Once the device let its copy go, the texture reads its file
 // again on the spot whenever someone asks.
 
 #include <cstddef>

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 jobs=${1:-$(nproc)}
 cxx=${CXX:-c++}
 flags="-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Wshadow -Werror -I."
-flags+=" $(pkg-config --cflags sdl2 SDL2_ttf SDL2_mixer SDL2_image libcurl sqlite3 libpq 2>/dev/null || true)"
+flags+=" $(pkg-config --cflags sdl2 SDL2_ttf SDL2_image vorbisfile libcurl sqlite3 libpq 2>/dev/null || true)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 

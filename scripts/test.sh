@@ -48,10 +48,10 @@ step_fuzz() {
 
 # Under emulation a test takes about five times as long, so CI runs the layers
 # where the processor shows (the file formats, the rules, the transport, the
-# engine core) and the recorded plays of the whole game; by hand,
+# engine core, the sound mixer) and the recorded plays of the whole game; by hand,
 # scripts/cross-test.sh arm64 runs everything.
 step_arm64() {
-    PZM_JOBS=$jobs bash scripts/cross-test.sh arm64 --layers base,logic,net,engine/core,e2e
+    PZM_JOBS=$jobs bash scripts/cross-test.sh arm64 --layers base,logic,net,engine/core,engine/audio,e2e
 }
 
 steps=("$@")

@@ -1,7 +1,8 @@
 #pragma once
-// The audio seam: engine/sdl implements it over SDL_mixer. Channels are
-// small integers; -1 means "not playing" (no free channel, no device). A
-// streamed clip plays on the one music stream, whose channel is kMusicChannel.
+// The audio seam: engine/sdl implements it over an SDL audio device and the
+// engine's SoundMixer. Channels are small integers; -1 means "not playing"
+// (no free channel, no device). A streamed clip plays on the one music
+// stream, whose channel is kMusicChannel.
 
 #include <memory>
 #include <string>

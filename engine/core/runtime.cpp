@@ -108,7 +108,9 @@ void Runtime::CompletePendingSceneLoad() {
     if (it != scenes_.builders.end()) {
         SceneBuilder builder = it->second;
         BuildScope build;
+        scenes_.building = true;
         builder();
+        scenes_.building = false;
     }
     for (const auto& op : operations) {
         op->isDone = true;

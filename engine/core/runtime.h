@@ -87,6 +87,7 @@ public:
         std::string active;
         std::string pending;  // empty: no load asked for
         std::vector<std::shared_ptr<AsyncOperation::State>> pendingOps;
+        bool building = false;  // the active scene's builder is running
     };
     SceneState& scenes() { return scenes_; }
     std::map<std::string, TemplateFactory, std::less<>>& templates() { return templates_; }

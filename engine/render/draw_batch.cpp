@@ -1,17 +1,33 @@
 #include "engine/render/draw_batch.h"
 
+#include <algorithm>
+
+#include "engine/render/texture.h"
+
 namespace engine {
 
 void DrawBatch::Switch(const Texture* texture) {
-    if (texture != texture_) {
-        Flush();
-        texture_ = texture;
-    }
+    if (runOpen_ && texture == run_.texture) return;
+    CloseRun();
+    run_ = Call{};
+    run_.texture = texture;
+    run_.firstVertex = vertices_.size();
+    run_.firstIndex = indices_.size();
+    runOpen_ = true;
+}
+
+void DrawBatch::CloseRun() {
+    if (!runOpen_) return;
+    runOpen_ = false;
+    if (indices_.size() == run_.firstIndex) return;
+    run_.vertexEnd = vertices_.size();
+    run_.indexEnd = indices_.size();
+    calls_.push_back(run_);
 }
 
 void DrawBatch::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
     Switch(texture);
-    const int base = static_cast<int>(vertices_.size());
+    const int base = RunBase();
     vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
     const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     indices_.insert(indices_.end(), std::begin(quad), std::end(quad));
@@ -20,20 +36,67 @@ void DrawBatch::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
 void DrawBatch::AddMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
     Switch(texture);
-    const int base = static_cast<int>(vertices_.size());
+    const int base = RunBase();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (int index : indices) indices_.push_back(base + index);
 }
 
 void DrawBatch::SetClip(std::optional<PixelRect> clip) {
     if (clip == clip_) return;
-    Flush();
+    CloseRun();
+    Call change;
+    change.clips = true;
+    change.clip = clip;
+    calls_.push_back(change);
     clip_ = clip;
-    device_.SetClip(clip);
+}
+
+bool DrawBatch::MayShow(const Call& call, const std::optional<PixelRect>& clip) const {
+    float x0 = vertices_[call.firstVertex].position.x, x1 = x0;
+    float y0 = vertices_[call.firstVertex].position.y, y1 = y0;
+    for (size_t i = call.firstVertex; i < call.vertexEnd; ++i) {
+        x0 = std::min(x0, vertices_[i].position.x);
+        x1 = std::max(x1, vertices_[i].position.x);
+        y0 = std::min(y0, vertices_[i].position.y);
+        y1 = std::max(y1, vertices_[i].position.y);
+    }
+    // A pixel or two of margin: in doubt, a picture is read early.
+    constexpr float kMargin = 2;
+    float left = 0, top = 0;
+    auto right = static_cast<float>(device_.width()), bottom = static_cast<float>(device_.height());
+    if (clip) {
+        left = std::max(left, static_cast<float>(clip->x));
+        top = std::max(top, static_cast<float>(clip->y));
+        right = std::min(right, static_cast<float>(clip->x + clip->width));
+        bottom = std::min(bottom, static_cast<float>(clip->y + clip->height));
+    }
+    return x1 + kMargin > left && x0 - kMargin < right && y1 + kMargin > top && y0 - kMargin < bottom;
 }
 
 void DrawBatch::Flush() {
-    if (!indices_.empty()) device_.DrawTriangles(texture_, vertices_, indices_);
+    CloseRun();
+    // Pictures start reading only for calls that can show: the device skips
+    // a call wholly off screen or clipped away, and would never take them.
+    std::optional<PixelRect> clip = flushedClip_;
+    for (const Call& call : calls_) {
+        if (call.clips) {
+            clip = call.clip;
+        } else if (call.texture != nullptr && MayShow(call, clip)) {
+            call.texture->PrepareToDraw();
+        }
+    }
+    flushedClip_ = clip;
+    const std::span<const Vertex> vertices(vertices_);
+    const std::span<const int> indices(indices_);
+    for (const Call& call : calls_) {
+        if (call.clips) {
+            device_.SetClip(call.clip);
+        } else {
+            device_.DrawTriangles(call.texture, vertices.subspan(call.firstVertex, call.vertexEnd - call.firstVertex),
+                                  indices.subspan(call.firstIndex, call.indexEnd - call.firstIndex));
+        }
+    }
+    calls_.clear();
     vertices_.clear();
     indices_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "base/log.h"
 #include "engine/core/resources.h"
@@ -89,6 +90,21 @@ float FontAtlas::Kerning(const Glyph& left, char32_t leftChar, const Glyph& righ
 
 // --- GlyphPages --------------------------------------------------------------
 
+PixelImage GlyphPages::Coverage::Pixels() const {
+    PixelImage image(kPageSize, kPageSize);
+    for (const Box& box : boxes) {
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            const uint8_t* from = &alpha[static_cast<size_t>(y) * kPageSize + static_cast<size_t>(box.x)];
+            uint8_t* to = image.at(box.x, y);
+            for (int x = 0; x < box.width; ++x, to += 4) {
+                to[0] = to[1] = to[2] = 255;
+                to[3] = from[x];
+            }
+        }
+    }
+    return image;
+}
+
 GlyphPages::Place GlyphPages::Pack(const PixelImage& bitmap) {
     const int w = std::min(bitmap.width, kPageSize - 2 * kPadding);
     const int h = std::min(bitmap.height, kPageSize - 2 * kPadding);
@@ -98,19 +114,24 @@ GlyphPages::Place GlyphPages::Pack(const PixelImage& bitmap) {
         shelfHeight_ = 0;
     }
     if (pages_.empty() || shelfY_ + h + kPadding > kPageSize) {
-        pages_.push_back(Texture::Create(kPageSize, kPageSize, "glyphs"));
+        auto coverage = std::make_shared<Coverage>();
+        coverage->alpha.assign(static_cast<size_t>(kPageSize) * kPageSize, 0);
+        auto texture = Texture::Unread(kPageSize, kPageSize, "glyphs",
+                                       [coverage]() -> std::optional<PixelImage> { return coverage->Pixels(); });
+        pages_.push_back({std::move(coverage), std::move(texture)});
         shelfX_ = kPadding;
         shelfY_ = kPadding;
         shelfHeight_ = 0;
     }
-    Texture& page = *pages_.back();
-    PixelImage& pixels = page.EditPixels();
+    Page& page = pages_.back();
     for (int y = 0; y < h; ++y) {
-        std::copy_n(bitmap.at(0, y), static_cast<size_t>(w) * 4, pixels.at(shelfX_, shelfY_ + y));
+        uint8_t* to = &page.coverage->alpha[static_cast<size_t>(shelfY_ + y) * kPageSize + static_cast<size_t>(shelfX_)];
+        for (int x = 0; x < w; ++x) to[x] = bitmap.at(x, y)[3];
     }
-    page.Apply();
+    page.coverage->boxes.push_back({shelfX_, shelfY_, w, h});
+    page.texture->ReloadChanged();
     Place place;
-    place.texture = &page;
+    place.texture = page.texture.get();
     place.width = w;
     place.height = h;
     place.u0 = static_cast<float>(shelfX_) / kPageSize;

@@ -13,6 +13,7 @@
 //
 // The backend (SDL_ttf in engine/sdl) opens the files behind FontBackend.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,11 @@ void InstallFontBackend(std::unique_ptr<FontBackend> backend);
 
 // The textures a font's glyphs are packed into, shared by all its sizes and
 // styles: a label size of its own adds glyphs, not a page of its own.
+//
+// Glyphs are white (FontFace::Rasterize), so a page keeps only their
+// coverage, a quarter of its pixels' bytes; its texture reads white glyphs
+// on clear from it when the device wants them, and the software device lets
+// them go once it holds its copy.
 class GlyphPages {
 public:
     struct Place {
@@ -60,12 +66,28 @@ public:
         int width = 0;
         int height = 0;
     };
-    // Copies the bitmap into a page (cut to the page size).
+    // Copies the bitmap's alpha into a page (cut to the page size).
     Place Pack(const PixelImage& bitmap);
     size_t pageCount() const { return pages_.size(); }
+    const Texture& page(size_t index) const { return *pages_[index].texture; }
 
 private:
-    std::vector<std::shared_ptr<Texture>> pages_;
+    // A page's glyphs: their coverage, and where each lies.
+    struct Coverage {
+        struct Box {
+            int x = 0, y = 0, width = 0, height = 0;
+        };
+        std::vector<uint8_t> alpha;  // a byte a pixel, rows top to bottom
+        std::vector<Box> boxes;
+        // The page's pixels: white where a glyph lies, with its coverage as
+        // alpha; clear elsewhere.
+        PixelImage Pixels() const;
+    };
+    struct Page {
+        std::shared_ptr<Coverage> coverage;
+        std::shared_ptr<Texture> texture;
+    };
+    std::vector<Page> pages_;
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;

@@ -1,39 +1,18 @@
 #include "engine/render/graphics_resources.h"
 
 #include <filesystem>
-#include <future>
 
 #include "engine/core/resources.h"
+#include "engine/core/runtime.h"
 #include "engine/render/font.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_decoding.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
 namespace {
-
-std::optional<PixelImage> DecodeWithInstalledCodec(const std::string& file) {
-    ImageCodec* codec = InstalledImageCodec();
-    return codec != nullptr ? codec->Decode(file) : std::nullopt;
-}
-
-// A PNG starts decoding on a thread of its own at once, and the texture waits
-// for it the first time its pixels are wanted (when it is first drawn): the
-// pictures a scene builds with are decoded side by side instead of one after
-// another, before its first frame.
-std::shared_ptr<Texture> StartDecodingPng(const std::string& path, const std::string& file, PictureSize size) {
-    auto decoding = std::make_shared<std::future<std::optional<PixelImage>>>(
-        std::async(std::launch::async, [codec = SharedImageCodec(), file] {
-            std::optional<PixelImage> pixels = codec->Decode(file);
-            codec->WorkerThreadEnds();
-            return pixels;
-        }));
-    return Texture::Unread(size.width, size.height, path, [decoding, file]() -> std::optional<PixelImage> {
-        if (decoding->valid()) return decoding->get();
-        return DecodeWithInstalledCodec(file);  // read again after the device took its copy
-    });
-}
 
 std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
     ImageCodec* codec = InstalledImageCodec();
@@ -42,7 +21,12 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
     // APK on Android), so no filesystem check comes first.
     for (const char* ext : {".png", ".jpg"}) {
         const std::string file = Resources::FullPath(path) + ext;
-        if (const std::optional<PictureSize> size = codec->PngSize(file)) return StartDecodingPng(path, file, *size);
+        if (const std::optional<PictureSize> size = codec->PngSize(file)) {
+            // A scene being built draws its first frame next: its pictures start now.
+            Runtime* runtime = Runtime::CurrentOrNull();
+            const bool sceneBuilding = runtime != nullptr && runtime->scenes().building;
+            return PictureTexture(path, file, *size, sceneBuilding);
+        }
         if (auto pixels = codec->Decode(file)) {
             auto texture = std::make_shared<Texture>(std::move(*pixels), path);
             texture->SetReload([file] { return DecodeWithInstalledCodec(file); });
@@ -55,6 +39,8 @@ std::shared_ptr<Texture> LoadTextureFile(const std::string& path) {
 }  // namespace
 
 void RegisterGraphicsResources() {
+    // After each frame's drawing, pictures decoded but not drawn grow older.
+    if (Runtime* runtime = Runtime::CurrentOrNull()) runtime->AddDrawHook(AgeUndrawnPictures);
     // Pictures are decoded while something shows or holds them, and again
     // when a later scene asks for them.
     Resources::RegisterLoader<Texture>([](const std::string& path) { return LoadTextureFile(path); },

@@ -13,4 +13,9 @@ ImageCodec* InstalledImageCodec() { return Slot().get(); }
 std::shared_ptr<ImageCodec> SharedImageCodec() { return Slot(); }
 void InstallImageCodec(std::unique_ptr<ImageCodec> codec) { Slot() = std::move(codec); }
 
+std::optional<PixelImage> DecodeWithInstalledCodec(const std::string& filePath) {
+    ImageCodec* codec = InstalledImageCodec();
+    return codec != nullptr ? codec->Decode(filePath) : std::nullopt;
+}
+
 }  // namespace engine

@@ -19,15 +19,16 @@ struct PictureSize {
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
-    // PNG (and whatever else the backend reads); nullopt when unreadable.
-    // A file that does not exist is not an error (no log line); one that
-    // exists but does not decode is logged.
-    virtual std::optional<PixelImage> Decode(const std::string& filePath) = 0;
+    // PNG (and whatever else the backend reads); nullopt when there is no
+    // picture. A file that does not exist is not an error (no log line); one
+    // that cannot be read, and one that is read but does not decode, are
+    // each logged as such.
+    [[nodiscard]] virtual std::optional<PixelImage> Decode(const std::string& filePath) = 0;
     // A PNG's width and height from its header, without decoding it; nullopt
     // for any other file (or none), which Decode may still read. Decode must
     // be safe to run on several threads at once.
-    virtual std::optional<PictureSize> PngSize(const std::string& filePath) = 0;
-    virtual bool EncodePng(const PixelImage& image, const std::string& filePath) = 0;
+    [[nodiscard]] virtual std::optional<PictureSize> PngSize(const std::string& filePath) = 0;
+    [[nodiscard]] virtual bool EncodePng(const PixelImage& image, const std::string& filePath) = 0;
     // Called on a decoding thread of the engine's own just before it ends,
     // so the backend can let go of what it kept for that thread.
     virtual void WorkerThreadEnds() {}
@@ -38,5 +39,7 @@ public:
 ImageCodec* InstalledImageCodec();
 std::shared_ptr<ImageCodec> SharedImageCodec();
 void InstallImageCodec(std::unique_ptr<ImageCodec> codec);
+// The file decoded by the installed codec; nullopt without one.
+[[nodiscard]] std::optional<PixelImage> DecodeWithInstalledCodec(const std::string& filePath);
 
 }  // namespace engine

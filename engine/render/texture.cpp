@@ -39,6 +39,7 @@ const PixelImage& Texture::pixels() const {
 PixelImage& Texture::EditPixels() {
     pixels();
     reload_ = nullptr;  // edited: the file no longer holds these pixels
+    prepare_ = nullptr;
     return pixels_;
 }
 
@@ -54,6 +55,13 @@ void Texture::ReleasePixels() const {
     released_ = true;
 }
 
+void Texture::ReloadChanged() {
+    if (!reload_) return;
+    pixels_ = PixelImage();
+    released_ = true;
+    ++version_;
+}
+
 Texture::~Texture() {
     if (g_releaseHook != nullptr) g_releaseHook(id_);
 }
@@ -62,11 +70,13 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
     return std::make_shared<Texture>(PixelImage(width, height), std::move(name));
 }
 
-std::shared_ptr<Texture> Texture::Unread(int width, int height, std::string name, Reload read) {
+std::shared_ptr<Texture> Texture::Unread(int width, int height, std::string name, Reload read,
+                                         std::function<void()> prepare) {
     auto texture = std::make_shared<Texture>(PixelImage(), std::move(name));
     texture->width_ = width;
     texture->height_ = height;
     texture->reload_ = std::move(read);
+    texture->prepare_ = std::move(prepare);
     texture->released_ = true;
     return texture;
 }

@@ -14,7 +14,8 @@
 // holds its copy it lets its own pixels go (ReleasePixels), so a picture is
 // kept decoded once, and pixels() decodes the file again if anyone asks.
 // A texture may also start without its pixels (Unread): its size is known
-// and the first pixels() reads them, for a file still decoding elsewhere.
+// and the first pixels() reads them, for a file not decoded until a frame
+// draws it (see picture_decoding.h).
 
 #include <cstdint>
 #include <functional>
@@ -50,13 +51,23 @@ public:
 
     using Reload = std::function<std::optional<PixelImage>()>;
     // A width x height texture whose pixels `read` gives when first asked
-    // for, and again after ReleasePixels.
-    static std::shared_ptr<Texture> Unread(int width, int height, std::string name, Reload read);
+    // for, and again after ReleasePixels. `prepare`, when given, runs when a
+    // frame is about to draw the texture while it holds no pixels, so that
+    // reading can start early (on a thread of its own).
+    static std::shared_ptr<Texture> Unread(int width, int height, std::string name, Reload read,
+                                           std::function<void()> prepare = {});
+    // A frame is about to draw this texture (the draw batch calls it).
+    void PrepareToDraw() const {
+        if (released_ && prepare_) prepare_();
+    }
     // How to read the pixels again (the file they came from).
     void SetReload(Reload reload) { reload_ = std::move(reload); }
     // Drops the pixels if they can be read again and were never edited (the
     // device calls it once it holds its own copy).
     void ReleasePixels() const;
+    // What the reload gives has changed (a glyph page gained a glyph): the
+    // pixels held go, and the device takes the new ones when next drawn.
+    void ReloadChanged();
     bool holdsPixels() const { return !released_; }
 
     // Never reused within a process: the device's key for its copy.
@@ -74,6 +85,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Reload reload_;
+    std::function<void()> prepare_;
     mutable bool released_ = false;
     std::string name_;
     uint64_t id_;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #if defined(__GLIBC__)
@@ -56,13 +55,12 @@ bool StartAudio() {
         base::DebugLog(std::string("no audio device: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        base::DebugLog(std::string("no audio mixer: ") + Mix_GetError());
+    std::unique_ptr<SdlAudioBackend> backend = SdlAudioBackend::Open();
+    if (backend == nullptr) {
+        base::DebugLog(std::string("no audio device: ") + SDL_GetError());
         return false;
     }
-    Mix_AllocateChannels(SdlAudioBackend::kChannels);
-    InstallAudioBackend(std::make_unique<SdlAudioBackend>());
+    InstallAudioBackend(std::move(backend));
     return true;
 }
 

@@ -2,7 +2,7 @@
 // The SDL2 backend, behind headers free of SDL types.
 //
 // StartBackend initialises SDL (video only when a window is wanted),
-// SDL2_image, SDL2_ttf and SDL2_mixer, and installs the engine's seams: the
+// SDL2_image, SDL2_ttf and an audio device, and installs the engine's seams: the
 // image codec (PNG in and out), the font backend, the audio backend and the
 // reader of shipped files (base::SetAssetBackend).
 // It may be called more than once; later calls only add what is missing

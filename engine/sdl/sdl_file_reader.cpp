@@ -39,18 +39,24 @@ private:
 class SdlFileBackend final : public base::FileBackend {
 public:
     Opening Open(const std::filesystem::path& path) const override {
-        errno = 0;
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        if (file != nullptr) return {base::ReadOutcome::Whole, {}, std::make_unique<SdlOpenFile>(file)};
-        // A plain file's open leaves its errno; a package's reader its message.
-        const int error = errno;
-        if (error == ENOENT) return {base::ReadOutcome::Absent, {}, nullptr};
-        return {base::ReadOutcome::Unreadable, error != 0 ? std::strerror(error) : std::string(SDL_GetError()),
-                nullptr};
+        SdlOpening opening = OpenSdlFile(path);
+        if (opening.file == nullptr) return {opening.outcome, std::move(opening.problem), nullptr};
+        return {base::ReadOutcome::Whole, {}, std::make_unique<SdlOpenFile>(opening.file)};
     }
 };
 
 }  // namespace
+
+SdlOpening OpenSdlFile(const std::filesystem::path& path) {
+    errno = 0;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file != nullptr) return {base::ReadOutcome::Whole, {}, file};
+    // A plain file's open leaves its errno; a package's reader its message.
+    const int error = errno;
+    if (error == ENOENT) return {base::ReadOutcome::Absent, {}, nullptr};
+    const std::string why = error != 0 ? std::strerror(error) : std::string(SDL_GetError());
+    return {base::ReadOutcome::Unreadable, why, nullptr};
+}
 
 const base::FileBackend& SdlFiles() {
     static const SdlFileBackend backend;

@@ -5,7 +5,9 @@
 
 #include <cstring>
 
+#include "base/asset_reader.h"
 #include "base/log.h"
+#include "engine/render/png_decode.h"
 
 namespace engine::sdl {
 
@@ -13,34 +15,52 @@ namespace engine::sdl {
 // only for threads it started itself.
 void SdlImageCodec::WorkerThreadEnds() { SDL_TLSCleanup(); }
 
-std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
-    SDL_RWops* file = SDL_RWFromFile(filePath.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;  // not there: the caller tries another name
-    SDL_Surface* loaded = IMG_Load_RW(file, 1);
+namespace {
+
+// Far above any picture the game ships (the largest is under 300 KB).
+constexpr size_t kLargestPictureFile = size_t{32} << 20;
+// Matches the largest size PngSize accepts.
+constexpr int kLargestSide = 1 << 15;
+
+// Pictures other than PNG (a JPEG) through SDL_image, from the bytes already
+// read.
+std::optional<PixelImage> DecodeWithSdlImage(const std::string& bytes, const std::string& filePath) {
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (loaded == nullptr) {
-        base::DebugLog("cannot read picture " + filePath + ": " + IMG_GetError());
+        base::DebugLog("cannot decode picture " + filePath + ": " + IMG_GetError());
         return std::nullopt;
     }
-    // A PNG with alpha arrives in the byte order wanted: no conversion then.
-    SDL_Surface* rgba = loaded;
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (rgba == nullptr) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        base::DebugLog("cannot decode picture " + filePath + ": " + SDL_GetError());
+        return std::nullopt;
     }
-    // Rows copied in as they are, without clearing the buffer first.
-    PixelImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.reserve(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+    PixelImage image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        image.rgba.insert(image.rgba.end(), row, row + static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(image.at(0, y), row, static_cast<size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+
+}  // namespace
+
+std::optional<PixelImage> SdlImageCodec::Decode(const std::string& filePath) {
+    // Through the file layer, which also reads inside an Android package.
+    const base::FileRead read = base::ReadAssetFile(filePath, kLargestPictureFile);
+    if (read.outcome == base::ReadOutcome::Absent) return std::nullopt;  // the caller tries another name
+    if (!read.whole()) {
+        base::DebugLog("cannot read picture " + filePath + ": " + base::DescribeRead(read));
+        return std::nullopt;
+    }
+    if (!LooksLikePng(read.bytes)) return DecodeWithSdlImage(read.bytes, filePath);
+    PngDecoding png = DecodePng(read.bytes, kLargestSide);
+    if (!png.image) base::DebugLog("cannot decode picture " + filePath + ": " + png.problem);
+    return std::move(png.image);
 }
 
 std::optional<PictureSize> SdlImageCodec::PngSize(const std::string& filePath) {
@@ -59,7 +79,7 @@ std::optional<PictureSize> SdlImageCodec::PngSize(const std::string& filePath) {
     };
     const uint32_t width = number(16), height = number(20);
     // PNG allows 2^31 - 1; no picture of the game comes near this.
-    constexpr uint32_t kLargest = 1u << 15;
+    constexpr auto kLargest = static_cast<uint32_t>(kLargestSide);
     if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
     return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }

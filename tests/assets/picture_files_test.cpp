@@ -1,5 +1,6 @@
 // Every picture the game loads decodes as a PNG with alpha, at its size, and
-// shows something; no stray picture lies in the folder that nobody lists.
+// shows something, and the game's own PNG decoder gives exactly the pixels
+// SDL_image gives; no stray picture lies in the folder that nobody lists.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,10 +10,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/file_read.h"
+#include "engine/render/png_decode.h"
 #include "tests/assets/resource_paths.h"
 
 namespace {
@@ -69,6 +73,23 @@ bool FileHasAlphaChannel(const fs::path& file) {
   return raw && SDL_ISPIXELFORMAT_ALPHA(raw->format->format);
 }
 
+// The game decodes its PNGs with libpng straight into its own buffer: the
+// pixels must be byte for byte those SDL_image reads.
+void ExpectTheGameDecodesTheSamePixels(const fs::path& file, SDL_Surface* sdl) {
+  const std::optional<std::string> bytes = base::ReadFileBytes(file);
+  ASSERT_TRUE(bytes);
+  const engine::PngDecoding decoded = engine::DecodePng(*bytes, 1 << 15);
+  ASSERT_TRUE(decoded.image) << decoded.problem;
+  ASSERT_EQ(decoded.image->width, sdl->w);
+  ASSERT_EQ(decoded.image->height, sdl->h);
+  bool same = true;
+  for (int y = 0; y < sdl->h && same; ++y) {
+    const auto* row = static_cast<const uint8_t*>(sdl->pixels) + static_cast<size_t>(y) * sdl->pitch;
+    same = std::equal(row, row + static_cast<size_t>(sdl->w) * 4, decoded.image->at(0, y));
+  }
+  EXPECT_TRUE(same) << "the game's decoder reads other pixels";
+}
+
 class PictureFiles : public ::testing::Test {
  protected:
   // Set up per test, so a failure here fails the test instead of skipping it.
@@ -99,6 +120,7 @@ TEST_F(PictureFiles, EveryListedPictureDecodesWithAlphaAtItsSize) {
     }
     const AlphaStats alpha = CountAlpha(pic.get());
     EXPECT_LT(alpha.transparent, alpha.total) << "picture is fully transparent";
+    ExpectTheGameDecodesTheSamePixels(file, pic.get());
   }
 }
 

@@ -1,8 +1,7 @@
-// Every sound the game plays decodes through the mixer: effects are short and
-// of matched loudness, the music is long enough and loops without a click.
+// Every sound the game plays decodes with the game's own decoders: effects
+// are short and of matched loudness, the music is long enough and loops
+// without a click.
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,16 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/pcm_sound.h"
+#include "engine/sdl/sdl_sound_decoder.h"
 #include "tests/assets/resource_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ChunkFree {
-  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-};
-using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
 // The one file of a sound resource: "Audio/<name>" with .ogg or .wav.
 std::vector<fs::path> SoundFiles(const std::string& name) {
@@ -38,42 +34,20 @@ std::vector<fs::path> SoundFiles(const std::string& name) {
 // Decoded samples, interleaved, scaled to -1 .. 1, in the mixer's format.
 struct Decoded {
   std::vector<float> samples;
-  int channels = 0;
-  int rate = 0;
-  double Seconds() const { return channels ? double(samples.size()) / channels / rate : 0.0; }
+  int channels = engine::kMixChannels;
+  int rate = engine::kMixRate;
+  double Seconds() const { return double(samples.size()) / channels / rate; }
 };
 
-class SoundAssets : public ::testing::Test {
- protected:
-  // Opened per test, so a mixer that cannot open fails the test instead of
-  // quietly skipping it. Decoding needs no sound card: without a chosen
-  // driver the silent one is used.
-  void SetUp() override {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    Mix_Init(MIX_INIT_OGG);
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-  }
-  void TearDown() override {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
-  }
-
-  static Decoded Decode(const fs::path& file) {
-    Decoded out;
-    Chunk chunk(Mix_LoadWAV(file.string().c_str()));
-    EXPECT_TRUE(chunk) << file << ": " << Mix_GetError();
-    if (!chunk) return out;
-    Uint16 format = 0;
-    Mix_QuerySpec(&out.rate, &format, &out.channels);
-    EXPECT_EQ(format, AUDIO_S16SYS);
-    const auto* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
-    out.samples.reserve(chunk->alen / 2);
-    for (Uint32 i = 0; i < chunk->alen / 2; ++i) out.samples.push_back(pcm[i] / 32768.0f);
-    return out;
-  }
-};
+Decoded Decode(const fs::path& file) {
+  Decoded out;
+  const std::shared_ptr<engine::PcmSound> sound = engine::sdl::DecodeSoundFile(file.string());
+  EXPECT_TRUE(sound) << file;
+  if (!sound) return out;
+  out.samples.reserve(sound->samples.size());
+  for (int16_t v : sound->samples) out.samples.push_back(v / 32768.0f);
+  return out;
+}
 
 double Rms(const std::vector<float>& x) {
   double sum = 0;
@@ -81,7 +55,7 @@ double Rms(const std::vector<float>& x) {
   return x.empty() ? 0.0 : std::sqrt(sum / x.size());
 }
 
-TEST_F(SoundAssets, EffectsDecodeShortAudibleAndOfMatchedLoudness) {
+TEST(SoundAssets, EffectsDecodeShortAudibleAndOfMatchedLoudness) {
   std::vector<double> loudness;
   for (const auto& name : pzm_asset_tests::EffectSounds()) {
     SCOPED_TRACE(name);
@@ -101,7 +75,7 @@ TEST_F(SoundAssets, EffectsDecodeShortAudibleAndOfMatchedLoudness) {
   EXPECT_LT(*loud / *quiet, 2.0) << "effects differ too much in loudness";
 }
 
-TEST_F(SoundAssets, MusicIsALongLoopWithoutAClickAtTheSeam) {
+TEST(SoundAssets, MusicIsALongLoopWithoutAClickAtTheSeam) {
   const auto files = SoundFiles(pzm_asset_tests::MusicLoop());
   ASSERT_EQ(files.size(), 1u);
   const Decoded music = Decode(files.front());

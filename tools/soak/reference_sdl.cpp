@@ -6,9 +6,9 @@
 // and exits. With --window it keeps the window up for --frames frames.
 //
 // Built a second time as pzm_reference_stack, it also links and starts the
-// rest of the game's stack the way the game does at start (the audio device
-// through the game's audio library, libcurl, OpenSSL's digests), so the
-// libraries' own cost is on both sides of the comparison.
+// rest of the game's stack the way the game does at start (an SDL audio
+// device mixed in its callback, with libvorbisfile loaded; libcurl; OpenSSL's
+// digests), so the libraries' own cost is on both sides of the comparison.
 //
 //   pzm_reference_sdl --png FILE --ttf FILE [--size WxH] [--window] [--frames N]
 
@@ -21,9 +21,10 @@
 #include <string>
 
 #if defined(PZM_REFERENCE_WHOLE_STACK)
-#include <SDL_mixer.h>
 #include <curl/curl.h>
 #include <openssl/evp.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 #endif
 
 namespace {
@@ -63,11 +64,35 @@ int Fail(const char* what) {
     return 1;
 }
 
+#if defined(PZM_REFERENCE_WHOLE_STACK)
+void SDLCALL Silence(void* /*unused*/, Uint8* stream, int bytes) {
+    SDL_memset(stream, 0, static_cast<size_t>(bytes));
+}
+
+// The game's audio: an SDL audio device in the game's format, its callback
+// mixing, and libvorbisfile (the music's decoder) loaded and called once.
+bool StartAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;
+    wanted.callback = Silence;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) return false;
+    SDL_PauseAudioDevice(device, 0);
+    OggVorbis_File nothing{};
+    ov_clear(&nothing);
+    return true;
+}
+#endif
+
 // What the game starts besides drawing: its audio device, the HTTP client
 // and one digest (every request is signed).
 bool StartTheRestOfTheStack() {
 #if defined(PZM_REFERENCE_WHOLE_STACK)
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    if (!StartAudio()) return false;
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
     CURL* request = curl_easy_init();
     if (request == nullptr) return false;
@@ -82,7 +107,6 @@ bool StartTheRestOfTheStack() {
 
 void StopTheRestOfTheStack() {
 #if defined(PZM_REFERENCE_WHOLE_STACK)
-    Mix_CloseAudio();
     curl_global_cleanup();
 #endif
 }
@@ -144,6 +168,12 @@ int main(int argc, char** argv) {
     StopTheRestOfTheStack();
     TTF_Quit();
     IMG_Quit();
+#if defined(PZM_REFERENCE_WHOLE_STACK)
+    // SDL is left to the process's end, as the game leaves it: closing an
+    // audio device makes SDL wait two buffers (some 60 ms) for it to drain.
+    return 0;
+#else
     SDL_Quit();
     return 0;
+#endif
 }

@@ -1,7 +1,14 @@
-// Sounds through SDL_mixer on the dummy driver: every play is recorded,
-// one-shots get channels of their own, music ignores the listener volume and
-// streams from its file, starting with the frame after the one it was asked in.
+// Sounds through the engine's mixer on SDL's dummy audio driver: every play
+// is recorded, one-shots get channels of their own, music ignores the
+// listener volume and streams from its file, starting with the frame after
+// the one it was asked in.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/log.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -78,6 +85,24 @@ TEST_F(AudioTest, MusicSourceIgnoresTheListenerVolume) {
     music->Stop();
     EXPECT_FALSE(music->isPlaying());
     music->Stop();  // twice is fine
+}
+
+TEST_F(AudioTest, MusicThatIsNotOggVorbisIsOneLogLineAndSilence) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("pzm-broken-music-" + std::to_string(::getpid()) + ".ogg");
+    std::ofstream(file, std::ios::binary) << "OggS, but no Vorbis after it";
+    auto* music = engine::CreateObject("PZMAudioManager")->AddComponent<engine::AudioSource>();
+    music->clip = std::make_shared<engine::StreamedAudioClip>("Audio/broken", file.string());
+    music->loop = true;
+    base::ScopedLogCapture log;
+    music->Play();
+    app().Step(2);
+    std::filesystem::remove(file);
+    EXPECT_EQ(engine::SoundLog::entries().size(), 1u) << "asked for, so recorded";
+    if (engine::InstalledAudioBackend() == nullptr) return;
+    EXPECT_FALSE(music->isPlaying());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(file.string())) << log.lines()[0];
 }
 
 }  // namespace

@@ -1,17 +1,24 @@
 // What reaches the pixels: read back from the headless software surface.
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <thread>
 
 #include "base/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/picture_decoding.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/sdl/sdl_image_codec.h"
 #include "engine/ui/image.h"
 #include "gfx_fixture.h"
 #include "tests/base/temp_folder.h"
@@ -231,6 +238,91 @@ TEST_F(DrawingTest, AFilePictureKeepsOneDecodedCopyOnceDrawnAndReadsItsFileWhenA
     EXPECT_TRUE(r->sprite->texture->holdsPixels());
 }
 
+// The frame drawn is the one the renderers draw from pictures made in memory
+// out of their files.
+void ExpectTheFrameOfPixelsInMemory(engine::HeadlessApp& app, const PixelImage& drawn,
+                                    std::initializer_list<engine::SpriteRenderer*> renderers) {
+    for (auto* r : renderers) {
+        const std::optional<PixelImage> decoded = engine::DecodeWithInstalledCodec(
+            std::string(PZM_ASSETS_DIR) + "/" + r->sprite->texture->name() + ".png");
+        ASSERT_TRUE(decoded);
+        r->sprite = engine::Sprite::FromTexture(std::make_shared<engine::Texture>(*decoded, "in memory"));
+    }
+    EXPECT_EQ(drawn.rgba, app.Capture().rgba);
+}
+
+// The SDL backend's codec, noting how many decodes run at once: each waits a
+// little for company, so decodes started together are seen together.
+class OverlapNotingCodec : public engine::sdl::SdlImageCodec {
+public:
+    std::optional<PixelImage> Decode(const std::string& filePath) override {
+        const int now = ++running;
+        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        ++decodes;
+        for (int waited = 0; waited < 300 && most < 2; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::optional<PixelImage> pixels = SdlImageCodec::Decode(filePath);
+        --running;
+        return pixels;
+    }
+    std::atomic<int> running{0}, most{0}, decodes{0};
+};
+
+TEST_F(DrawingTest, PicturesDecodeWhenAFrameFirstDrawsThemSideBySideAndNeverIfNotDrawn) {
+    auto owned = std::make_unique<OverlapNotingCodec>();
+    OverlapNotingCodec& codec = *owned;
+    engine::InstallImageCodec(std::move(owned));
+    auto tile = engine::Resources::LoadSprite("Images/Icons/Game/Tile/VRBTile");
+    auto bubble = engine::Resources::LoadSprite("Images/Icons/Game/Blocks/VRBBubble");
+    auto hidden = engine::Resources::LoadSprite("Images/Icons/Game/Animals/Owl/VRBEyesOpen");
+    auto offScreen = engine::Resources::LoadSprite("Images/Icons/Game/Animals/Fox/VRBEyesOpen");
+    ASSERT_TRUE(tile && bubble && hidden && offScreen);
+    app().Step(3);
+    EXPECT_EQ(codec.decodes, 0) << "loading reads the size only";
+
+    auto* left = engine::CreateObject("tile")->AddComponent<engine::SpriteRenderer>();
+    left->sprite = tile;
+    auto* right = engine::CreateObject("bubble")->AddComponent<engine::SpriteRenderer>();
+    right->sprite = bubble;
+    right->gameObject()->localPosition = {1.5f, 0, 0};
+    auto* far = engine::CreateObject("far")->AddComponent<engine::SpriteRenderer>();
+    far->sprite = offScreen;
+    far->gameObject()->localPosition = {40, 0, 0};
+    const PixelImage drawn = app().Capture();
+    EXPECT_EQ(codec.decodes, 2) << "the hidden and the off-screen picture stay undecoded";
+    EXPECT_EQ(codec.most, 2) << "the frame's new pictures decode side by side";
+    EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 0u);
+    engine::InstallImageCodec(std::make_unique<engine::sdl::SdlImageCodec>());
+    far->gameObject()->SetActive(false);
+    ExpectTheFrameOfPixelsInMemory(app(), drawn, {left, right});
+}
+
+TEST_F(DrawingTest, PicturesOfASceneBeingBuiltDecodeAtOnceAndLetGoIfNotDrawnSoon) {
+    std::shared_ptr<engine::Sprite> hidden;
+    engine::SceneManager::Register("Decoding", [&hidden] {
+        hidden = engine::Resources::LoadSprite("Images/Icons/Game/Blocks/VRBBubble");
+    });
+    engine::SceneManager::LoadScene("Decoding");
+    app().Step(1);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 1u) << "started with the scene";
+    app().Step(static_cast<int>(engine::kUndrawnPictureFrames) - 1);
+    EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 1u) << "kept a while";
+    for (int frame = 0; frame < 2000 && engine::PicturesDecodedAndNotTaken() > 0; ++frame) {
+        app().Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the decoding thread's turn
+    }
+    EXPECT_EQ(engine::PicturesDecodedAndNotTaken(), 0u) << "not drawn: let go";
+
+    // Drawn at last, it decodes again in time for that frame.
+    MakeCamera()->backgroundColor = kBackground;
+    auto* r = engine::CreateObject("bubble")->AddComponent<engine::SpriteRenderer>();
+    r->sprite = hidden;
+    ExpectTheFrameOfPixelsInMemory(app(), app().Capture(), {r});
+}
+
 // Once a picture is drawn only through its resampled copy, the device lets
 // its upload of the file go; a swell through passing sizes and a new lasting
 // size then draw from the copy and from the file read again.
@@ -288,7 +380,7 @@ TEST_F(DrawingTest, APictureScaledBySdlUntilItGetsItsCopyIsRedrawnInPartAsWhole)
     EXPECT_GT(app().device().partialFrames(), 0u);
 }
 
-TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOneDrawsNothingWithALogLine) {
+TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOrMissingOneDrawsNothing) {
     base::testing::TempFolder folder;
     const std::filesystem::path tile = std::filesystem::path(PZM_ASSETS_DIR) / "Images/Icons/Game/Tile/VRBTile.png";
     const std::optional<PixelImage> whole = engine::InstalledImageCodec()->Decode(tile.string());
@@ -316,8 +408,26 @@ TEST_F(DrawingTest, APngKnowsItsSizeAtOnceAndABrokenOneDrawsNothingWithALogLine)
     EXPECT_EQ(cut->pixels().rgba, PixelImage(whole->width, whole->height).rgba) << "transparent";
     EXPECT_TRUE(log.Contains("cannot read the picture cut"));
 
-    EXPECT_FALSE(engine::Resources::Load<engine::Texture>("text"));
-    EXPECT_TRUE(log.Contains("text.png"));
+    // Absent, unreadable and undecodable: no picture from any, told apart.
+    std::filesystem::create_directory(folder / "folder.png");
+    const struct {
+        const char* path;
+        const char* logged;  // nullptr: nothing to say
+    } cases[] = {
+        {"absent", nullptr},
+        {"folder", "cannot read picture"},
+        {"text", "cannot decode picture"},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        EXPECT_FALSE(engine::Resources::Load<engine::Texture>(c.path)) << c.path;
+        const std::string file = std::string(c.path) + ".png";
+        if (c.logged == nullptr) {
+            EXPECT_FALSE(log.Contains(file)) << c.path;
+        } else {
+            EXPECT_TRUE(log.Contains(c.logged) && log.Contains(file)) << c.path;
+        }
+    }
 }
 
 TEST_F(DrawingTest, LineHasRoundCapsOnlyWhenAsked) {

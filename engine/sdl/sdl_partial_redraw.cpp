@@ -161,12 +161,12 @@ void SdlRenderDevice::RedrawChanges() {
     // Checked as the waiting requests are drawn: the surface they go to must
     // be the one the last frame went to.
     const void* pixels = TargetPixels();
-    if (width() != heldWidth_ || height() != heldHeight_ || pixels == nullptr || pixels != heldPixels_ ||
-        surfaceMadeAnew_ || !partialRedraw_) {
+    const bool madeAnew = surfaceMadeAnew_.exchange(false);
+    if (width() != heldWidth_ || height() != heldHeight_ || pixels == nullptr || pixels != heldPixels_ || madeAnew ||
+        !partialRedraw_) {
         targetHoldsPrevious_ = false;
     }
     heldPixels_ = pixels;
-    surfaceMadeAnew_ = false;
     const std::vector<PixelRect> areas = ChangedAreas();
     const bool whole = areas.size() == 1 && areas[0] == PixelRect{0, 0, width(), height()};
     if (!targetHoldsPrevious_ || whole) {

@@ -34,6 +34,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -156,7 +157,9 @@ private:
     int heldWidth_ = 0;
     int heldHeight_ = 0;
     const void* heldPixels_ = nullptr;
-    bool surfaceMadeAnew_ = false;  // the window's surface changed since the last frame
+    // The window's surface changed since the last frame (set by SDL's event
+    // watch, on whichever thread sends window events).
+    std::atomic<bool> surfaceMadeAnew_ = false;
     uint64_t partialFrames_ = 0;
     // How each command of the two frames drew its scaled pictures: the
     // resampled copies it used stay cached while it is kept on screen

@@ -228,7 +228,7 @@ std::vector<PixelRect> SdlRenderDevice::ChangedAreas() {
 void SdlRenderDevice::KeepScaledCopiesOf(size_t command, size_t previousCommand) {
     if (previousCommand >= previousUses_.size()) return;
     const ScaledUse& before = previousUses_[previousCommand];
-    if (before.provisional) return;  // drawn again this frame, from its copy
+    if (before.provisional) return;  // drawn again this frame, whole
     currentUses_[command].copies = before.copies;
     for (const ScaledKey& key : before.copies) {
         if (auto it = scaled_.find(key); it != scaled_.end()) it->second.lastFrame = frame_;

@@ -360,8 +360,8 @@ TEST_F(DrawingTest, APictureScaledBySdlUntilItGetsItsCopyIsRedrawnInPartAsWhole)
             return r;
         };
         // About 16 million pixels drawn, nearly all off screen.
-        auto* filler = place("filler", "Images/UI/Map/MapSection1", {7.9f, 4.2f, 1}, 0);
-        place("backdrop", "Images/UI/Backgrounds/GameBg", {1.13f, 1.07f, 1}, 1);
+        auto* filler = place("filler", "Images/UI/Map/MapSection1", {15.8f, 8.4f, 1}, 0);
+        place("backdrop", "Images/UI/Backgrounds/GameBg", {2.26f, 2.14f, 1}, 1);
         auto* mover = place("mover", "Images/Icons/Game/Animals/Fox/VRBEyesOpen", {1, 1, 1}, 2);
         std::vector<std::vector<uint8_t>> frames;
         for (int i = 0; i < 150; ++i) {
@@ -371,10 +371,13 @@ TEST_F(DrawingTest, APictureScaledBySdlUntilItGetsItsCopyIsRedrawnInPartAsWhole)
         }
         return frames;
     };
-    const auto whole = drawFrames(false);
-    Start({.width = 540, .height = 960});
-    MakeCamera()->backgroundColor = kBackground;
-    const auto inPart = drawFrames(true);
+    auto drawOnSmallScreen = [&](bool partial) {
+        Start({.width = 270, .height = 480});
+        MakeCamera()->backgroundColor = kBackground;
+        return drawFrames(partial);
+    };
+    const auto whole = drawOnSmallScreen(false);
+    const auto inPart = drawOnSmallScreen(true);
     ASSERT_EQ(inPart.size(), whole.size());
     for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(inPart[i] == whole[i]) << "frame " << i;
     EXPECT_GT(app().device().partialFrames(), 0u);

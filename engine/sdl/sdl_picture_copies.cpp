@@ -20,6 +20,10 @@ namespace {
 constexpr int64_t kScaledPixelBudget = 16 * 1024 * 1024;  // 64 MB of resampled copies
 constexpr uint64_t kScaledIdleFrames = 120;
 constexpr uint64_t kSupersededIdleFrames = 8;
+// A picture whose file had to be read again after its upload went (a tile
+// shrinking away holds each size for a frame or two, and each is a new
+// lasting size) keeps the new upload until it has been unused this long.
+constexpr uint64_t kRereadIdleFrames = 8;
 
 }  // namespace
 
@@ -92,7 +96,8 @@ void SdlRenderDevice::LetIdleSourcesGo() {
         if (copy.texture != nullptr) copied.insert(key.texture);
     }
     for (auto& [id, slot] : textures_) {
-        if (slot.lastSourceFrame < frame_ && copied.contains(id)) LetSourceGo(id);
+        const uint64_t idleFrames = slot.letGoFrame == 0 ? 1 : kRereadIdleFrames;
+        if (slot.lastSourceFrame + idleFrames <= frame_ && copied.contains(id)) LetSourceGo(id);
     }
 }
 
@@ -165,8 +170,8 @@ SDL_Texture* SdlRenderDevice::ScaledCopy(const Texture& source, const SDL_Rect& 
     entry.version = source.version();
     // Nothing drew from the picture itself yet this frame: let it go now,
     // before the next picture's copy is made, so a scene's first frames
-    // never hold every picture twice.
-    if (!drawnFromThisFrame) LetSourceGo(source.id());
+    // never hold every picture twice (once read again, it waits as above).
+    if (!drawnFromThisFrame && textures_[source.id()].letGoFrame == 0) LetSourceGo(source.id());
     return made;
 }
 

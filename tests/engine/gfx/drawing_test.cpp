@@ -345,6 +345,26 @@ TEST_F(DrawingTest, APictureDrawnThroughItsCopyIsResizedAsAFreshAppDrawsIt) {
     EXPECT_EQ(resized.rgba, fresh.rgba);
 }
 
+// A picture shrinking away holds each size for two frames, each one a size
+// that lasts: once its upload went and its file was read again, the file is
+// not read again for every size.
+TEST_F(DrawingTest, APictureShrinkingAwayReadsItsFileAgainOnce) {
+    PixelImage tile(64, 64);
+    tile.Fill(Color(0.9f, 0.5f, 0.1f));
+    int reads = 0;
+    auto texture = engine::Texture::Unread(64, 64, "counted", [&reads, tile]() -> std::optional<PixelImage> {
+        ++reads;
+        return tile;
+    });
+    auto* r = engine::CreateObject("tile")->AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::Sprite::FromTexture(texture);
+    for (float scale : {2.0f, 2.0f, 2.0f, 1.8f, 1.8f, 1.6f, 1.6f, 1.4f, 1.4f, 1.2f, 1.2f, 1.1f, 1.1f}) {
+        r->gameObject()->localScale = {scale, scale, 1};
+        app().DrawFrame();
+    }
+    EXPECT_EQ(reads, 2) << "read once to draw, once more for the first size after its upload went";
+}
+
 // While the resampled copies of another picture fill the device's budget, a
 // backdrop is scaled by SDL as it is drawn; once they were idle long enough
 // to go, the backdrop gets a copy of its own. Drawn only where a small sprite

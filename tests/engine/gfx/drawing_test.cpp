@@ -365,39 +365,50 @@ TEST_F(DrawingTest, APictureShrinkingAwayReadsItsFileAgainOnce) {
     EXPECT_EQ(reads, 2) << "read once to draw, once more for the first size after its upload went";
 }
 
-// While the resampled copies of another picture fill the device's budget, a
-// backdrop is scaled by SDL as it is drawn; once they were idle long enough
-// to go, the backdrop gets a copy of its own. Drawn only where a small sprite
-// moves, the frames must stay those a whole redraw gives throughout.
+// While a huge resampled copy of another picture fills the device's budget, a
+// backdrop is scaled by SDL as it is drawn; once that copy went (superseded
+// by a small one of the same picture), the backdrop gets a copy of its own.
+// Drawn only where a small sprite moves, the frames must stay those a whole
+// redraw gives throughout.
 TEST_F(DrawingTest, APictureScaledBySdlUntilItGetsItsCopyIsRedrawnInPartAsWhole) {
     auto drawFrames = [this](bool partial) {
+        Start({.width = 270, .height = 480});
+        MakeCamera()->backgroundColor = kBackground;
         app().device().SetPartialRedraw(partial);
-        auto place = [](const char* name, const char* sprite, engine::Vec3 scale, int order) {
-            auto* r = engine::CreateObject(name)->AddComponent<engine::SpriteRenderer>();
-            r->sprite = engine::Resources::LoadSprite(sprite);
+        // Pictures made in memory, 100 pixels a unit, on a screen of 48 a unit.
+        auto picture = [](int size, bool gradient) {
+            PixelImage pixels(size, size);
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const float u = static_cast<float>(x) / size, v = static_cast<float>(y) / size;
+                    pixels.SetPixel(x, y, gradient ? Color(u, v, (x + y) % 2, 1) : Color(0.9f, 0.4f, 0.1f, 0.7f));
+                }
+            }
+            return engine::Sprite::FromTexture(std::make_shared<engine::Texture>(pixels, "picture"));
+        };
+        auto place = [](const std::shared_ptr<engine::Sprite>& sprite, engine::Vec3 scale, int order) {
+            auto* r = engine::CreateObject("picture")->AddComponent<engine::SpriteRenderer>();
+            r->sprite = sprite;
             r->gameObject()->localScale = scale;
             r->sortingOrder = order;
             return r;
         };
-        // About 16 million pixels drawn, nearly all off screen.
-        auto* filler = place("filler", "Images/UI/Map/MapSection1", {15.8f, 8.4f, 1}, 0);
-        place("backdrop", "Images/UI/Backgrounds/GameBg", {2.26f, 2.14f, 1}, 1);
-        auto* mover = place("mover", "Images/Icons/Game/Animals/Fox/VRBEyesOpen", {1, 1, 1}, 2);
+        const auto fillerPicture = picture(8, true);
+        // About 16.4 million pixels drawn, nearly all off screen.
+        auto* filler = place(fillerPicture, {1055, 1055, 1}, 0);
+        place(fillerPicture, {3, 3, 1}, 0);  // a small copy of the same picture
+        place(picture(16, true), {80, 120, 1}, 1);  // about 614 x 922 pixels
+        auto* mover = place(picture(8, false), {30, 30, 1}, 2);
         std::vector<std::vector<uint8_t>> frames;
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 32; ++i) {
             if (i == 3) filler->gameObject()->SetActive(false);
-            mover->gameObject()->localPosition = {-2.0f + 0.03f * static_cast<float>(i), 0, 0};
+            mover->gameObject()->localPosition = {-2.0f + 0.1f * static_cast<float>(i), 0, 0};
             frames.push_back(app().Capture().rgba);
         }
         return frames;
     };
-    auto drawOnSmallScreen = [&](bool partial) {
-        Start({.width = 270, .height = 480});
-        MakeCamera()->backgroundColor = kBackground;
-        return drawFrames(partial);
-    };
-    const auto whole = drawOnSmallScreen(false);
-    const auto inPart = drawOnSmallScreen(true);
+    const auto whole = drawFrames(false);
+    const auto inPart = drawFrames(true);
     ASSERT_EQ(inPart.size(), whole.size());
     for (size_t i = 0; i < whole.size(); ++i) EXPECT_TRUE(inPart[i] == whole[i]) << "frame " << i;
     EXPECT_GT(app().device().partialFrames(), 0u);

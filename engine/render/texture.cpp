@@ -26,10 +26,15 @@ Texture::Texture(PixelImage pixels, std::string textureName)
 const PixelImage& Texture::pixels() const {
     if (released_) {
         released_ = false;
-        if (std::optional<PixelImage> again = reload_()) {
+        std::optional<PixelImage> again = reload_();
+        if (again && again->width == width_ && again->height == height_) {
             pixels_ = std::move(*again);
         } else {
-            base::DebugLog("cannot read the picture " + name_);
+            // Everything drawn from this texture (the device's upload, its
+            // resampled copies) has this size: a file that changed size on
+            // disk since it was first read is not this picture any more.
+            base::DebugLog(again ? "the picture " + name_ + " changed size on disk; drawn blank"
+                                 : "cannot read the picture " + name_);
             pixels_ = PixelImage(width_, height_);
         }
     }

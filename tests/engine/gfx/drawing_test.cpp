@@ -323,6 +323,21 @@ TEST_F(DrawingTest, PicturesOfASceneBeingBuiltDecodeAtOnceAndLetGoIfNotDrawnSoon
     ExpectTheFrameOfPixelsInMemory(app(), app().Capture(), {r});
 }
 
+// The device's upload and copies have the size the picture had when first
+// read; a file that changed size on disk since is drawn blank, never read
+// past its end.
+TEST_F(DrawingTest, APictureWhoseFileChangedSizeOnDiskIsDrawnBlank) {
+    PixelImage larger(96, 96);
+    larger.Fill(Color(1, 0, 0));
+    auto texture = engine::Texture::Unread(64, 64, "grown", [larger] { return std::optional<PixelImage>(larger); });
+    base::ScopedLogCapture log;
+    const PixelImage& pixels = texture->pixels();
+    EXPECT_EQ(pixels.width, 64);
+    EXPECT_EQ(pixels.height, 64);
+    EXPECT_EQ(pixels.rgba, PixelImage(64, 64).rgba);
+    EXPECT_TRUE(log.Contains("the picture grown changed size on disk")) << log.lines().size();
+}
+
 // Once a picture is drawn only through its resampled copy, the device lets
 // its upload of the file go; a swell through passing sizes and a new lasting
 // size then draw from the copy and from the file read again.

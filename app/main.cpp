@@ -1,8 +1,5 @@
 // pzm: the desktop game, in a window or headless from a script.
-#include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,22 +17,9 @@ namespace {
 // Far above any script a test or a person writes.
 constexpr std::size_t kScriptCap = std::size_t{64} << 20;
 
-// Standard input to its end; a read that fails (a folder given as input, a
-// broken device) is unreadable, not a script that ends early.
-base::FileRead ReadStandardInput() {
-    std::string text;
-    char chunk[1 << 16];
-    while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, stdin)) {
-        text.append(chunk, count);
-        if (text.size() > kScriptCap) return {base::ReadOutcome::TooLarge, {}, "over 64 MB"};
-    }
-    if (std::ferror(stdin)) return {base::ReadOutcome::Unreadable, {}, std::strerror(errno)};
-    return {base::ReadOutcome::Whole, std::move(text), {}};
-}
-
 // The script's text, or why it could not be read.
 base::FileRead ReadScript(const std::string& source) {
-    return source == "-" ? ReadStandardInput() : base::ReadWholeFile(source, kScriptCap);
+    return source == "-" ? base::ReadStandardInput(kScriptCap) : base::ReadWholeFile(source, kScriptCap);
 }
 
 int RunHeadless(const pzm::Options& options, const pzm::Folders& folders) {

@@ -25,10 +25,14 @@ std::string TooLargeText(std::uint64_t size, std::size_t maxBytes) {
     return Format("{0} bytes or more, above the {1} allowed", size, maxBytes);
 }
 
+// An open descriptor: a file opened here (closed with it), or standard input
+// (left open, its size unknown).
 class PlainOpenFile final : public OpenFile {
 public:
-    PlainOpenFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
-    ~PlainOpenFile() override { ::close(fd_); }
+    PlainOpenFile(int fd, std::optional<std::uint64_t> size, bool owned = true) : fd_(fd), size_(size), owned_(owned) {}
+    ~PlainOpenFile() override {
+        if (owned_) ::close(fd_);
+    }
     PlainOpenFile(const PlainOpenFile&) = delete;
     PlainOpenFile& operator=(const PlainOpenFile&) = delete;
 
@@ -43,7 +47,8 @@ public:
 
 private:
     int fd_;
-    std::uint64_t size_;
+    std::optional<std::uint64_t> size_;
+    bool owned_;
 };
 
 class PlainFileBackend final : public FileBackend {
@@ -121,13 +126,11 @@ const FileBackend& PlainFiles() {
     return backend;
 }
 
-FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes, const FileBackend& backend) {
+// What `read` gives, with any exception taken as unreadable.
+template <class Read>
+FileRead NothingEscapes(Read read) {
     try {
-        FileBackend::Opening opening = backend.Open(path);
-        if (opening.outcome != ReadOutcome::Whole || !opening.file)
-            return Failed(opening.outcome == ReadOutcome::Whole ? ReadOutcome::Unreadable : opening.outcome,
-                          std::move(opening.problem));
-        return ReadOpened(*opening.file, maxBytes);
+        return read();
     } catch (const std::bad_alloc&) {
         return Failed(ReadOutcome::Unreadable, std::strerror(ENOMEM));
     } catch (const std::exception& error) {
@@ -135,6 +138,23 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes, 
     } catch (...) {
         return Failed(ReadOutcome::Unreadable, "unknown failure");
     }
+}
+
+FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes, const FileBackend& backend) {
+    return NothingEscapes([&] {
+        FileBackend::Opening opening = backend.Open(path);
+        if (opening.outcome != ReadOutcome::Whole || !opening.file)
+            return Failed(opening.outcome == ReadOutcome::Whole ? ReadOutcome::Unreadable : opening.outcome,
+                          std::move(opening.problem));
+        return ReadOpened(*opening.file, maxBytes);
+    });
+}
+
+FileRead ReadStandardInput(std::size_t maxBytes) {
+    return NothingEscapes([&] {
+        PlainOpenFile input(STDIN_FILENO, std::nullopt, false);
+        return ReadOpened(input, maxBytes);
+    });
 }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {

@@ -68,6 +68,10 @@ const FileBackend& PlainFiles();
 [[nodiscard]] FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                                      const FileBackend& backend = PlainFiles());
 
+// Standard input to its end, at most `maxBytes` of it; a read that fails (a
+// folder given as input, a broken device) is unreadable.
+[[nodiscard]] FileRead ReadStandardInput(std::size_t maxBytes);
+
 // The whole content or none, for tools and tests that need no more than that.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 

@@ -1,7 +1,6 @@
 #include "engine/render/draw_batch.h"
 
-#include <algorithm>
-
+#include "engine/render/pixel_reach.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -52,25 +51,9 @@ void DrawBatch::SetClip(std::optional<PixelRect> clip) {
 }
 
 bool DrawBatch::MayShow(const Call& call, const std::optional<PixelRect>& clip) const {
-    float x0 = vertices_[call.firstVertex].position.x, x1 = x0;
-    float y0 = vertices_[call.firstVertex].position.y, y1 = y0;
-    for (size_t i = call.firstVertex; i < call.vertexEnd; ++i) {
-        x0 = std::min(x0, vertices_[i].position.x);
-        x1 = std::max(x1, vertices_[i].position.x);
-        y0 = std::min(y0, vertices_[i].position.y);
-        y1 = std::max(y1, vertices_[i].position.y);
-    }
-    // A pixel or two of margin: in doubt, a picture is read early.
-    constexpr float kMargin = 2;
-    float left = 0, top = 0;
-    auto right = static_cast<float>(device_.width()), bottom = static_cast<float>(device_.height());
-    if (clip) {
-        left = std::max(left, static_cast<float>(clip->x));
-        top = std::max(top, static_cast<float>(clip->y));
-        right = std::min(right, static_cast<float>(clip->x + clip->width));
-        bottom = std::min(bottom, static_cast<float>(clip->y + clip->height));
-    }
-    return x1 + kMargin > left && x0 - kMargin < right && y1 + kMargin > top && y0 - kMargin < bottom;
+    const std::span<const Vertex> vertices(vertices_);
+    const PixelRect screen{0, 0, device_.width(), device_.height()};
+    return Reach(vertices.subspan(call.firstVertex, call.vertexEnd - call.firstVertex), clip, screen).has_value();
 }
 
 void DrawBatch::Flush() {

@@ -16,8 +16,8 @@
 // copies and triangles are filled pixel by pixel, both alike under any clip;
 // the clear is redrawn as an unblended fill of the same colour.
 #include <algorithm>
-#include <cmath>
 
+#include "engine/render/pixel_reach.h"
 #include "engine/sdl/sdl_render_device.h"
 
 namespace engine::sdl {
@@ -27,47 +27,15 @@ namespace {
 // Later requests are looked for this far ahead among the last frame's when
 // matching (a removed tile or a popup shifts the rest).
 constexpr size_t kMatchWindow = 48;
-// Rasterizers round corners to whole pixels; areas reach this far beyond.
-constexpr int kMargin = 2;
 // Past this many separate areas, or this share of the screen, one full
 // redraw is cheaper.
 constexpr size_t kMostAreas = 12;
 constexpr int64_t kFullRedrawPercent = 70;
 
-int64_t Area(const PixelRect& r) { return static_cast<int64_t>(r.width) * r.height; }
-
-std::optional<PixelRect> Intersection(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    return PixelRect{x0, y0, x1 - x0, y1 - y0};
-}
-
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-    return PixelRect{x0, y0, x1 - x0, y1 - y0};
-}
-
-// Where a request can change pixels: its triangles' bounds, widened for
-// rounding, within its clip and the screen.
+// Where a request can change pixels.
 std::optional<PixelRect> Reach(const DrawCommand& command, const PixelRect& screen) {
-    if (command.kind != DrawCommand::Kind::Triangles || command.vertices.empty()) return std::nullopt;
-    float x0 = command.vertices[0].position.x, x1 = x0;
-    float y0 = command.vertices[0].position.y, y1 = y0;
-    for (const Vertex& v : command.vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
-    }
-    // Far-off coordinates are clamped before they become whole numbers.
-    auto whole = [](float value) { return static_cast<int>(std::clamp(value, -1.0e6f, 1.0e6f)); };
-    const int left = whole(std::floor(x0)) - kMargin, top = whole(std::floor(y0)) - kMargin;
-    const PixelRect bounds{left, top, whole(std::ceil(x1)) + kMargin - left, whole(std::ceil(y1)) + kMargin - top};
-    std::optional<PixelRect> reach = Intersection(bounds, screen);
-    if (reach && command.clip) reach = Intersection(*reach, *command.clip);
-    return reach;
+    if (command.kind != DrawCommand::Kind::Triangles) return std::nullopt;
+    return engine::Reach(command.vertices, command.clip, screen);
 }
 
 // Adds an area to areas that do not overlap, joined with each one it meets
